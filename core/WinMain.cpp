@@ -1,0 +1,3 @@
+#include "core/WinMain.h"
+
+int WinMain() { return 0; }

@@ -17,4 +17,3 @@ int Actor::KeptSlot(int slot, int type) const {
   return slot;
 }
 void Actor::Heal(int amount) { hp += amount; if (hp > maxHp) hp = maxHp; }
-void Actor::PlayCutIn(int) {}

@@ -37,5 +37,3 @@ void Player::CheckLevelUp() {}
 void Player::Die() {}
 void Player::ChangeStyle() {}
 void Player::ChangeForm() {}
-int Player::LoadSave(const char*) { return -1; }
-int Player::WriteSave(const char*) const { return -1; }

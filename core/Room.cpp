@@ -30,7 +30,3 @@ void Room::AddHitSpark(HitEffect*, int, int, int, int) {}
 void Room::AddPlayerDamageNumber(HitEffect*, int, int, int, int) {}
 void Room::AddEnemyDamageNumber(HitEffect*, int, int, int, int, int) {}
 int Room::FindNearestEnemy(int, int, int*, int*) const { return -1; }
-int Room::AttackHitsBox(const AttackObject&, const Actor&) { return 0; }
-int Room::AttackHitsEllipse(const AttackObject&, const Actor&) { return 0; }
-int Room::DamageEnemy(Player&, Enemy&, HitEffect*) { return 0; }
-int Room::DamagePlayer(Enemy&, Player&, HitEffect*) { return 0; }

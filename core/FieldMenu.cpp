@@ -1,6 +1,6 @@
 #include "core/FieldMenu.h"
 
-FieldMenu Menu;
+FieldMenuState FieldMenu;
 
-int FieldMenu::Update(Player&, Room&) { wasOpen = 0; return 0; }
-void FieldMenu::DrawStatusBar(Player&, Room&) {}
+int FieldMenuState::Update(Player&, Room&) { wasOpen = 0; return 0; }
+void FieldMenuState::DrawStatusBar(Player&, Room&) {}

@@ -14,4 +14,7 @@ class FieldMenu {
   void DrawStatusBar(Player& player, Room& room);
 };
 
-extern FieldMenu Menu;
+// The global object hides the class name in ordinary lookup; the alias names
+// the type for code that needs it.
+using FieldMenuState = FieldMenu;
+extern FieldMenuState FieldMenu;

@@ -1,0 +1,3 @@
+#include "core/Actor.h"
+
+void Actor::PlayCutIn(int) {}

@@ -1,0 +1,4 @@
+#include "core/HitEffect.h"
+
+void HitEffect::Step() {}
+void HitEffect::Draw() {}

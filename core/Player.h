@@ -1,0 +1,106 @@
+// The hero and the whole state of a game: stats, items, stars, flags, room.
+#pragma once
+
+#include "core/Actor.h"
+
+constexpr int STYLE_NORMAL = 0;
+constexpr int STYLE_FIRE = 1;
+constexpr int STYLE_EARTH = 2;
+constexpr int STYLE_WATER = 3;
+constexpr int STYLE_WIND = 4;
+constexpr int FORM_NOCHI = 5;
+constexpr int FORM_BOMMER = 13;
+
+constexpr int PLAYER_ATTACK_SLOTS = 200;
+constexpr int PLAYER_FLAG_COUNT = 300;
+constexpr int PLAYER_ITEM_SLOTS = 50;
+constexpr int STATE_DEAD = 40;    // after the death animation: back to the title
+
+class Player : public Actor {
+ public:
+  // Named slots of `flags` (indices). Ranges start at the named index.
+  static constexpr int forestQuestStep = 0;
+  static constexpr int templeBossStep = 1;   // 1..4: fire, earth, water, wind temple
+  static constexpr int storyStep = 5;
+  static constexpr int storyCleared = 6;
+  static constexpr int trialStep = 7;        // 7..10: fire, water, earth, wind trial
+  static constexpr int arenaWon = 11;
+  static constexpr int challenge1Won = 12;
+  static constexpr int challenge2Won = 13;
+  static constexpr int godStep = 14;
+  static constexpr int sealedJuiceCount = 15;
+  static constexpr int savedGauge = 16;
+  static constexpr int huntRecord = 17;
+  static constexpr int moneyRecord = 18;
+  static constexpr int hitAwayRecord = 19;
+  static constexpr int castleDoorOpen = 20;
+  static constexpr int castleStep = 21;
+  static constexpr int tutorialStep = 22;
+  static constexpr int secondStoryIntro = 23;
+  static constexpr int extrasUnlocked = 24;
+  static constexpr int survivalRecord = 25;
+  static constexpr int otherStoryStats = 30;  // 30..40
+  static constexpr int storyMode = 48;        // 0 first story, 1 second story
+  static constexpr int storySwitchState = 49;
+  static constexpr int otherStoryFlags = 50;  // 50..79
+  static constexpr int otherStoryGauge = 157;
+
+  int actionParam = 0;
+  int style = 0;
+  int mp = 0;
+  int maxMp = 0;
+  int level = 0;
+  int nextLevelExp = 0;
+  int regenTimer = 0;
+  int items[PLAYER_ITEM_SLOTS] = {};
+  int stars = 0;
+  int actionSlot = 0;
+  int superTimer = 0;
+  double flightAngle = 0;
+  int roomId = 0;
+  int gauge = 0;
+  int flags[PLAYER_FLAG_COUNT] = {};
+  int guarding = 0;
+
+  Player();
+  ~Player() override;
+
+  void Update() override;
+  void Reset() override;
+  void Draw() override;
+
+  void Tick();
+  void StopAction();
+  int GetStyle() const { return style; }
+  void SetStyle(int style);
+  void HealWithEffect(int amount);
+  void GainMpWithEffect(int amount);
+  int GetNextLevelExp() const { return nextLevelExp; }
+  int GetSuperTimer() const { return superTimer; }
+  int GetGauge() const { return gauge; }
+  int GetLevel() const { return level; }
+  int GetRoomId() const { return roomId; }
+  int GetMp() const { return mp; }
+  int GetMaxMp() const { return maxMp; }
+  int GetStars() const { return stars; }
+  int GetItemCount(int id) const;
+  void AddGauge(int n);
+  void AddAttack(int n);
+  void SetRoomId(int id) { roomId = id; }
+  void AddExp(int n);
+  void AddMoney(int n);
+  void AddMp(int n);
+  void AddMaxMp(int n);
+  void AddMaxHp(int n);
+  void AddStars(int n);
+  int AddItem(int id, int n);
+
+  void CheckLevelUp();
+  void Die();
+  void ChangeStyle();
+  void ChangeForm();
+
+  // Save file: 1474 bytes at `path` (the game uses "save.dat").
+  int LoadSave(const char* path = "save.dat");
+  int WriteSave(const char* path = "save.dat") const;
+};

@@ -1,0 +1,98 @@
+// Base of every room class: enemy slots, room objects and drops, hit
+// effects, pickup notices, exits, tiles, name, music and background.
+#pragma once
+
+#include <vector>
+
+#include "core/HitEffect.h"
+#include "core/RoomExit.h"
+#include "core/RoomObject.h"
+#include "core/TileMap.h"
+
+class Enemy;
+class Player;
+class AttackObject;
+class Actor;
+
+constexpr int ROOM_OBJECT_COUNT = 20;
+constexpr int PICKUP_NOTICE_COUNT = 10;
+constexpr int BGM_SILENCE = 16;
+
+struct PickupNotice {
+  int kind = -1;    // -1 free, 0 money, n > 0 one piece of item n - 1
+  int amount = 0;
+  int age = 0;
+};
+
+class Room {
+ public:
+  int busy = 0;
+  PickupNotice notices[PICKUP_NOTICE_COUNT];
+  std::vector<Enemy*> enemies;                  // the slots; nullptr = empty
+  RoomObject* objects[ROOM_OBJECT_COUNT] = {};
+  DroppedItem drops[ROOM_OBJECT_COUNT];
+  HitEffect effects[HIT_EFFECT_COUNT];
+  int killCount = 0;
+  int spawnCount = 0;
+  int background = 0;
+  const char* name = "";
+  int bgm = BGM_SILENCE;
+  RoomExit exits[ROOM_EXIT_MAX];
+  int exitCount = 0;
+  int enemySlotCount = 0;
+  TileMap tiles;
+
+  Room();
+  virtual ~Room();
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  virtual void Event(Player& player);
+  virtual void DrawOverlay();
+  virtual void Spawn();
+  virtual void Setup();
+
+  int IsBusy() const { return busy; }
+  void SetBusy() { busy = 1; }
+  void AddKillCount(int n);
+  int GetKillCount() const { return killCount; }
+  void SetEnemySlotCount(int n);
+  void SetExitCount(int n);                     // clamped to 0..20
+
+  // Enemy storage: a room class registers its pools in declaration order;
+  // a pool is named by its first enemy.
+  template <class E, std::size_t N>
+  void AddPool(E (&pool)[N]) {
+    for (std::size_t i = 0; i < N; ++i) storage_.push_back(&pool[i]);
+  }
+  void AddPoolEnemy(Enemy* e) { storage_.push_back(e); }
+  const std::vector<Enemy*>& Storage() const { return storage_; }
+  // Point slot i at the i-th enemy counted from `pool` (every slot below n).
+  void FillSlotsFrom(Enemy* pool);
+  int SpawnEnemy(Enemy* pool, int x, int y, int facing);
+  int SpawnEnemyInSlots(std::vector<Enemy*>& slots, Enemy* pool, int x, int y, int facing,
+                        int count);
+
+  // Room step and drawing.
+  void Update(Player& player);
+  void Draw();
+  void DrawFront();
+  void DrawPickupNotice(int i);
+  void QueuePickupNotice(int kind, int amount);
+  static void AddHitSpark(HitEffect* effects, int x, int y, int kind, int element);
+  static void AddPlayerDamageNumber(HitEffect* effects, int x, int y, int value, int style);
+  static void AddEnemyDamageNumber(HitEffect* effects, int x, int y, int value, int style,
+                                   int mode);
+  int FindNearestEnemy(int x, int y, int* cx, int* cy) const;
+
+  // Damage rules.
+  static int AttackHitsBox(const AttackObject& attack, const Actor& figure);
+  static int AttackHitsEllipse(const AttackObject& attack, const Actor& figure);
+  int DamageEnemy(Player& player, Enemy& enemy, HitEffect* effects);
+  int DamagePlayer(Enemy& enemy, Player& player, HitEffect* effects);
+
+ private:
+  std::vector<Enemy*> storage_;
+};
+
+extern Room* CurrentRoom;

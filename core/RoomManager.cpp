@@ -59,7 +59,7 @@ void PlaceCamera(const Player& player) {
 RoomManager::RoomManager(Player& player) {
   KeepRoomIdKnown(player);
   ChangeRoom(player.roomId);
-  SoundBank.PlayBgm(CurrentRoom->bgm);
+  SoundBank::PlayBgm(CurrentRoom->bgm);
   PlaceCamera(player);
   DrawRoomOnce(player);
   KitFlip();
@@ -93,7 +93,7 @@ void RoomManager::Update(Player& player) {
     const int oldBgm = CurrentRoom->bgm;
     NoteExitTaken(exit.x, exit.y);
     ChangeRoom(player.roomId);
-    if (CurrentRoom->bgm != oldBgm) SoundBank.PlayBgm(CurrentRoom->bgm);
+    if (CurrentRoom->bgm != oldBgm) SoundBank::PlayBgm(CurrentRoom->bgm);
     PlaceCamera(player);
     DrawRoomOnce(player);
     roomChanged = 1;

@@ -318,7 +318,7 @@ const RoomTableEntry* FindRoomEntry(int roomId) {
   return nullptr;
 }
 
-int IsKnownRoomId(int roomId) { return FindRoomEntry(roomId) != nullptr ? 1 : 0; }
+int IsRoomIdInTable(int roomId) { return FindRoomEntry(roomId) != nullptr ? 1 : 0; }
 
 void NoteExitTaken(int x, int y) {
   g_returnX = x;
@@ -341,7 +341,7 @@ Room* BuildRoomForId(int roomId) {
   int backX = g_returnX;
   int backY = g_returnY;
   const bool reachable = backX >= 0 && backX < 3000 && backY >= 0 && backY < 3000;
-  if (!IsKnownRoomId(backRoom) || backRoom == id || !reachable) {
+  if (!IsRoomIdInTable(backRoom) || backRoom == id || !reachable) {
     backRoom = kFallbackRoomId;
     backX = 0;
     backY = 250;

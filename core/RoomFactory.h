@@ -25,7 +25,7 @@ constexpr int ROOM_ID_COUNT = 205;   // 11..15 and 21..220
 // The table entry of a room id, or nullptr when the id names no room.
 const RoomTableEntry* FindRoomEntry(int roomId);
 // 1 for 11..15 and 21..220.
-int IsKnownRoomId(int roomId);
+int IsRoomIdInTable(int roomId);
 // Builds the room of a known id (a stand-in where the table has no builder).
 // An unknown id builds room 11.
 Room* BuildRoomForId(int roomId);

@@ -7,6 +7,9 @@
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 
+int CameraX = 0;
+int CameraY = 0;
+
 namespace {
 
 constexpr int kScreenWidth = 640;
@@ -19,7 +22,7 @@ constexpr int kCameraTop = 200;
 // A damaged save or a bad exit names no room: the factory builds room 11,
 // and the player's room id follows it so the next save is sound.
 void KeepRoomIdKnown(Player& player) {
-  if (!IsKnownRoomId(player.roomId)) player.SetRoomId(11);
+  if (!IsRoomIdInTable(player.roomId)) player.SetRoomId(11);
 }
 
 void DrawRoomOnce(Player& player) {

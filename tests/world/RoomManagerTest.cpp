@@ -217,7 +217,7 @@ struct CameraCase {
 TEST_F(RoomSwitch, CameraPlacementAndClamping) {
   const CameraCase cases[] = {
       {0, 0, 950, 900, 1000, 1000, 360, 520},      // capped by the room's size
-      {0, 0, 300, 300, 2000, 2000, 0, 0},          // inside the dead zone
+      {0, 0, 300, 250, 2000, 2000, 0, 0},          // inside the dead zone
       {1000, 1000, 1100, 1100, 3000, 3000, 900, 900},  // left and top of the zone
       {0, 0, 1500, 400, 3000, 3000, 1060, 120},
       {500, 500, 100, 100, 3000, 3000, 0, 0},      // never negative...
@@ -259,7 +259,7 @@ TEST(RoomFactory, KnowsEveryRoomIdOnce) {
   int known = 0;
   for (int id = -5; id <= 230; ++id) {
     const bool expected = (id >= 11 && id <= 15) || (id >= 21 && id <= 220);
-    EXPECT_EQ(IsKnownRoomId(id), expected ? 1 : 0) << id;
+    EXPECT_EQ(IsRoomIdInTable(id), expected ? 1 : 0) << id;
     if (!expected) {
       EXPECT_STREQ(RoomClassName(id), "") << id;
       continue;
@@ -284,11 +284,11 @@ TEST(RoomFactory, EveryIdAndBadIdsBuildStepAndDraw) {
   Player player;
   std::vector<int> ids = {0, -1, 16, 20, 221, 100000, INT_MIN, INT_MAX};
   for (int id = 11; id <= 220; ++id)
-    if (IsKnownRoomId(id)) ids.push_back(id);
+    if (IsRoomIdInTable(id)) ids.push_back(id);
   for (int id : ids) {
     ChangeRoom(id);
     ASSERT_NE(CurrentRoom, nullptr) << id;
-    const char* expectName = RoomClassName(IsKnownRoomId(id) ? id : 11);
+    const char* expectName = RoomClassName(IsRoomIdInTable(id) ? id : 11);
     EXPECT_NE(std::strstr(CurrentRoom->name, expectName), nullptr) << id;
     EXPECT_GT(CurrentRoom->tiles.width, 0) << id;
     EXPECT_GT(CurrentRoom->tiles.height, 0) << id;

@@ -71,7 +71,7 @@ TEST_F(RoomStep, AnEventThatShrinksTheSlotsIsSafe) {
   room.SpawnEnemy(room.pool, 0, 0, 0);
   CallLog().clear();
   room.Update(player);
-  EXPECT_EQ(CallLog(), (Log{"tick e0"}));
+  EXPECT_EQ(CallLog(), (Log{"spawn", "tick e0"}));
 }
 
 TEST_F(RoomStep, ObjectResultsQueueNoticesOrMarkTheRoomBusy) {

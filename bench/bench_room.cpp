@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DrawHelpers.h"
+#include "core/ImageBank.h"
 #include "core/Player.h"
 #include "core/Room.h"
 #include "core/RoomManager.h"
@@ -20,7 +21,7 @@ class BenchObject : public RoomObject {
     Fall();
     return OBJECT_NOTHING;
   }
-  void Draw() override { DrawImageAtCamera(x, y, image, 1); }
+  void Draw() override { DrawImageAtCamera(x, y, ImageBank[IMG_DOOR], 1); }
 };
 
 class BenchRoom : public Room {
@@ -45,8 +46,8 @@ class BenchRoom : public Room {
       }
     tiles.Load60(3000, 3000, table.data());
     for (int i = 0; i < ROOM_OBJECT_COUNT; ++i) {
-      crates[i].x = 100 + 120 * i;
-      crates[i].y = 100;
+      crates[i].x = 1200 + 25 * i;
+      crates[i].y = 2500;
       crates[i].width = crates[i].height = 50;
       crates[i].active = 1;
       objects[i] = &crates[i];
@@ -62,12 +63,33 @@ class BenchRoom : public Room {
   }
 };
 
+// An opaque picture of one colour, in place of the game's files.
+int SolidImage(int width, int height, unsigned int colour) {
+  const int image = KitCreateImage(width, height);
+  KitSetDrawTarget(image);
+  KitDrawRect(0, 0, width, height, colour, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  return image;
+}
+
 struct BenchKit {
-  BenchKit() {
+  explicit BenchKit(bool pictures = true) {
     KitTestSetHeadless(true);
     KitTestReset();
     KitTestSetFlipInterval(0);
     KitInit();
+    KitSetDrawTarget(KIT_TARGET_BACK);
+    for (int& handle : ImageBank.handles) handle = 0;
+    if (!pictures) return;
+    ImageBank[IMG_BACKGROUND] = SolidImage(640, 480, KitColor(40, 60, 90));
+    ImageBank[IMG_DOOR] = SolidImage(50, 100, KitColor(120, 80, 40));
+    for (int kind = 1; kind <= 8; ++kind) {
+      const int base = 892 + 16 * kind;
+      const bool quarters = kind == 2 || kind == 3 || kind == 6 || kind == 8;
+      for (int q = 0; q < 16; ++q)
+        ImageBank[base + q] = SolidImage(quarters ? 25 : 50, quarters ? 25 : 50,
+                                         KitColor(20 * kind, 10 * q, 100));
+    }
   }
   ~BenchKit() { KitEnd(); }
 };
@@ -86,12 +108,17 @@ void BM_RoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RoomStep)->Unit(benchmark::kMicrosecond);
 
+// state.range(0): 1 with pictures (the kit's pixel work included), 0 with
+// empty slots (the room's own walk over tiles, doors, objects and effects).
 void BM_RoomFrame(benchmark::State& state) {
-  BenchKit kit;
+  BenchKit kit(state.range(0) != 0);
   Player player;
   player.x = 1500;
   player.y = 2600;
   BenchRoom room;
+  room.background = ImageBank[IMG_BACKGROUND];
+  room.SetExitCount(4);
+  for (int i = 0; i < 4; ++i) room.exits[i].Init(1200 + 100 * i, 2600, 0, 0, 11);
   CurrentRoom = &room;
   PlaceCamera(player);
   CurrentRoom = nullptr;
@@ -105,6 +132,6 @@ void BM_RoomFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_RoomFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoomFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

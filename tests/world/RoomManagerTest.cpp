@@ -278,29 +278,34 @@ TEST(RoomFactory, KnowsEveryRoomIdOnce) {
   EXPECT_STREQ(RoomClassName(220), "FragileRoom");
 }
 
-// Every room id builds, steps and draws; bad ids fall back to room 11.
-TEST(RoomFactory, EveryIdAndBadIdsBuildStepAndDraw) {
+// A switch to every room id builds, steps and draws; bad ids fall back to
+// room 11.
+TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
   HeadlessKit kit;
   Player player;
+  RoomManager manager(player);
   std::vector<int> ids = {0, -1, 16, 20, 221, 100000, INT_MIN, INT_MAX};
   for (int id = 11; id <= 220; ++id)
     if (IsRoomIdInTable(id)) ids.push_back(id);
   for (int id : ids) {
-    ChangeRoom(id);
+    ASSERT_NE(CurrentRoom, nullptr);
+    CurrentRoom->SetExitCount(1);
+    CurrentRoom->exits[0].Init(0, 0, 100, 100, id);
+    CurrentRoom->exits[0].kind = id % 50 == 1 ? EXIT_WARP : EXIT_WARP_NO_FADE;  // a few fades
+    manager.Update(player);
+    ASSERT_EQ(manager.RoomChanged(), 1) << id;
     ASSERT_NE(CurrentRoom, nullptr) << id;
-    const char* expectName = RoomClassName(IsRoomIdInTable(id) ? id : 11);
-    EXPECT_NE(std::strstr(CurrentRoom->name, expectName), nullptr) << id;
+    const int expectId = IsRoomIdInTable(id) ? id : 11;
+    EXPECT_EQ(player.roomId, expectId);
+    EXPECT_NE(std::strstr(CurrentRoom->name, RoomClassName(expectId)), nullptr) << id;
     EXPECT_GT(CurrentRoom->tiles.width, 0) << id;
     EXPECT_GT(CurrentRoom->tiles.height, 0) << id;
-    EXPECT_LE(CurrentRoom->exitCount, ROOM_EXIT_MAX) << id;
-    player.x = 100;
-    player.y = 100;
+    EXPECT_LE(CurrentRoom->LiveExitCount(), ROOM_EXIT_MAX) << id;
     for (int step = 0; step < 3; ++step) CurrentRoom->Update(player);
     CurrentRoom->Draw();
+    player.Draw();
     CurrentRoom->DrawFront();
   }
-  delete CurrentRoom;
-  CurrentRoom = nullptr;
 }
 
 TEST(RoomFactory, AStandInSaysSoAndLeadsBack) {

@@ -122,6 +122,45 @@ TEST_F(RoomStep, AnOverlargeExitCountIsBounded) {
   EXPECT_EQ(room.exitCount, ROOM_EXIT_MAX);
 }
 
+bool SameRecord(const AttackObject& a, const AttackObject& b) {
+  return a.frame == b.frame && a.x == b.x && a.y == b.y && a.type == b.type &&
+         a.live == b.live && a.width == b.width;
+}
+
+AttackObject Fireball() {
+  AttackObject a;
+  a.type = ATTACK_FIREBALL;
+  a.power = 5;
+  a.x = 300;
+  a.y = 300;
+  a.direction = 0;
+  return a;
+}
+
+TEST_F(RoomStep, AStunnedEnemysAttacksStandStill) {
+  StepRoom room;
+  room.SpawnEnemy(room.pool, 100, 100, 1);
+  TestEnemy& e = room.pool[0];
+  e.SetAttackPoolSize(2);
+  e.attacks[0] = Fireball();
+  e.stunAfterTick = 3;
+  for (int step = 0; step < 3; ++step) {
+    const AttackObject before = e.attacks[0];
+    room.Update(player);
+    EXPECT_TRUE(SameRecord(before, e.attacks[0])) << "step " << step;
+  }
+  EXPECT_EQ(e.ticks, 3);  // the enemy itself still takes its turns
+
+  // Unstunned, the records step (once attack steps do anything at all).
+  AttackObject probe = Fireball();
+  probe.Step();
+  if (SameRecord(probe, Fireball())) GTEST_SKIP() << "attack steps not built";
+  e.stunAfterTick = 0;
+  const AttackObject before = e.attacks[0];
+  room.Update(player);
+  EXPECT_FALSE(SameRecord(before, e.attacks[0]));
+}
+
 // --- Pickup notices.
 
 TEST_F(RoomStep, TheEleventhPickupHasNoNotice) {

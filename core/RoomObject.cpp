@@ -44,8 +44,10 @@ void RoomObject::Place(int, int, int, int) {}
 // One pixel at a time, horizontal first. Water makes a horizontal pixel
 // cost 2 and a falling pixel cost 4; a refused step ends the whole move.
 int RoomObject::Move(int dx, int dy) {
+  // A water step can overshoot the count past 0; that ends the direction,
+  // it never turns it around.
   int n = dx;
-  while (n > 0) {
+  while (dx > 0 && n > 0) {
     const int upper = TileAt(x + width, y);
     const int lower = TileAt(x + width, y + height - 1);
     if (x + width >= MapWidth()) return 1;
@@ -59,7 +61,7 @@ int RoomObject::Move(int dx, int dy) {
       return 1;
     }
   }
-  while (n < 0) {
+  while (dx < 0 && n < 0) {
     const int upper = TileAt(x - 1, y);
     const int lower = TileAt(x - 1, y + height - 1);
     if (x <= 0) return 1;
@@ -74,7 +76,7 @@ int RoomObject::Move(int dx, int dy) {
     }
   }
   n = dy;
-  while (n > 0) {
+  while (dy > 0 && n > 0) {
     const int a = TileAt(x, y + height);
     const int b = TileAt(x + width - 1, y + height);
     if (y + height >= MapHeight()) return 1;
@@ -88,7 +90,7 @@ int RoomObject::Move(int dx, int dy) {
       return 1;
     }
   }
-  while (n < 0) {  // no upper room edge
+  while (dy < 0 && n < 0) {  // no upper room edge
     const int a = TileAt(x, y - 1);
     const int b = TileAt(x + width - 1, y - 1);
     if ((a == TILE_EMPTY && b == TILE_EMPTY) || (a == TILE_WATER && b == TILE_WATER)) {

@@ -1,6 +1,6 @@
 #include "core/WinMain.h"
 
-#include "archive/ArchiveStub.h"
+#include "archive/Archive.h"
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
 #include "core/Settings.h"

@@ -4,9 +4,6 @@
 
 #include "kit/kit.h"
 
-int CameraX = 0;
-int CameraY = 0;
-
 namespace {
 
 constexpr int kScreenWidth = 640;

@@ -1,5 +1,6 @@
 // Wholesale changes of the player: level-up, death, and the style and form
 // pickers.
+#include "core/Camera.h"
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
 #include "core/Player.h"

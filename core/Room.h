@@ -7,6 +7,7 @@
 #include "core/HitEffect.h"
 #include "core/RoomExit.h"
 #include "core/RoomObject.h"
+#include "core/SoundBank.h"   // BGM_SILENCE
 #include "core/TileMap.h"
 
 class Enemy;
@@ -16,7 +17,6 @@ class Actor;
 
 constexpr int ROOM_OBJECT_COUNT = 20;
 constexpr int PICKUP_NOTICE_COUNT = 10;
-constexpr int BGM_SILENCE = 16;
 
 struct PickupNotice {
   int kind = -1;    // -1 free, 0 money, n > 0 one piece of item n - 1

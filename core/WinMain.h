@@ -20,8 +20,9 @@ constexpr int TITLE_QUIT = -1;   // Escape or a quit request: the kit has ended
 constexpr int GAME_BACK_TO_TITLE = 0;  // the player died
 constexpr int GAME_QUIT = 1;           // quit request, Escape or the menu's end choice
 
-// Start-up after the settings were read: kit set-up and start, archives,
-// banks and fonts. Returns -1 when the kit cannot start.
+// Start-up after the settings were read: the music volume, kit set-up and
+// start, archives, banks and fonts (defined with the title screen, which
+// shares the banks). Returns -1 when the kit cannot start.
 int StartUp(const Settings& settings);
 
 // Runs the title screen at the pace of KitFlip. Returns TITLE_NEW_GAME or

@@ -175,6 +175,7 @@ int DrawAxis(int x, int y, int handle, int transparent, bool mirror) {
   Target t;
   if (!CurrentTarget(&t)) return 0;
   if (t.image == im->store.get()) return -1;  // drawing an image into itself
+  if (x >= t.w || y >= t.h || x <= -im->w || y <= -im->h) return 0;
   int dx0 = std::max(x, 0), dx1 = std::min(x + im->w, t.w);
   int dy0 = std::max(y, 0), dy1 = std::min(y + im->h, t.h);
   if (dx0 >= dx1 || dy0 >= dy1) return 0;
@@ -434,8 +435,8 @@ int KitDrawImageStretched(int x1, int y1, int x2, int y2, int image, int transpa
   Image* im = GetImage(image);
   if (!im) return -1;
   if (x1 == x2 || y1 == y2) return 0;
-  const double sx = static_cast<double>(im->w) / (x2 - x1);
-  const double sy = static_cast<double>(im->h) / (y2 - y1);
+  const double sx = im->w / (static_cast<double>(x2) - x1);
+  const double sy = im->h / (static_cast<double>(y2) - y1);
   return DrawMapped(image, transparent, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2),
                     std::max(y1, y2), false, [&](double px, double py, double* u, double* v) {
                       *u = (px - x1) * sx;
@@ -480,18 +481,22 @@ int KitDrawCircle(int x, int y, int radius, unsigned int colour, int filled) {
     while ((h + 1) * (h + 1) <= q) ++h;
     return h;
   };
-  for (int dy = -radius; dy <= radius; ++dy) {
-    int py = y + dy;
-    if (py < 0 || py >= s.t.h) continue;
+  long long dyFirst = std::max<long long>(-radius, -static_cast<long long>(y));
+  long long dyLast = std::min<long long>(radius, static_cast<long long>(s.t.h) - 1 - y);
+  for (long long dy = dyFirst; dy <= dyLast; ++dy) {
+    int py = static_cast<int>(y + dy);
     long long ho = half(radius, dy);
     long long hi = (filled || radius == 0) ? -1 : half(radius - 1, dy);
+    auto span = [&](long long a, long long b) {
+      a = std::max<long long>(a, -1);
+      b = std::min<long long>(b, s.t.w + 1);
+      if (a < b) FillSpan(s.t, s.b, py, static_cast<int>(a), static_cast<int>(b), s.rgb, s.ea);
+    };
     if (hi < 0) {
-      FillSpan(s.t, s.b, py, static_cast<int>(std::max<long long>(x - ho, -1)),
-               static_cast<int>(std::min<long long>(x + ho + 1, 1 << 20)), s.rgb, s.ea);
+      span(x - ho, x + ho + 1);
     } else {
-      FillSpan(s.t, s.b, py, static_cast<int>(x - ho), static_cast<int>(x - hi), s.rgb, s.ea);
-      FillSpan(s.t, s.b, py, static_cast<int>(x + hi + 1), static_cast<int>(x + ho + 1), s.rgb,
-               s.ea);
+      span(x - ho, x - hi);
+      span(x + hi + 1, x + ho + 1);
     }
   }
   if (s.t.image) s.t.image->Touch();

@@ -66,19 +66,14 @@ bool WriteLooseFolder(const std::string& dir, const std::vector<AssetFile>& file
 
 bool WritePackedArchive(const std::string& path, const std::vector<AssetFile>& files,
                         std::string* error) {
-#if RUVAK_HAVE_ARCHIVE_WRITER
   std::vector<ArchiveWriterEntry> entries;
   entries.reserve(files.size());
   for (const AssetFile& f : files) entries.push_back(ArchiveWriterEntry{f.name, f.data, true});
   ArchiveWriterOptions options;
   options.version = 4;
   options.codePage = 932;
+  options.keyString = kGameArchiveKey;
   return WriteArchive(path, entries, options, error);
-#else
-  (void)path, (void)files;
-  if (error) *error = "this build has no archive writer";
-  return false;
-#endif
 }
 
 int RunAssetMaker(int argc, char** argv) {

@@ -26,6 +26,9 @@ std::vector<AssetFile> MakeSoundFiles(const AssetFilter& only = {});
 std::vector<std::string> ImageFileNames();
 std::vector<std::string> SoundFileNames();
 
+// The key string the program gives the archive reader at start-up.
+inline constexpr const char* kGameArchiveKey = "quorvexbandilm";
+
 // Writes files into dir (created when missing).
 bool WriteLooseFolder(const std::string& dir, const std::vector<AssetFile>& files,
                       std::string* error);

@@ -7,7 +7,7 @@
 #include "core/HitEffect.h"
 #include "core/RoomExit.h"
 #include "core/RoomObject.h"
-#include "core/SoundBank.h"  // BGM_SILENCE
+#include "core/SoundBank.h"   // BGM_SILENCE
 #include "core/TileMap.h"
 
 class Enemy;

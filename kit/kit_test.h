@@ -50,3 +50,8 @@ bool KitTestImagePixels(int image, std::vector<std::uint32_t>* pixels, int* widt
 // "stopmusic", "musicvol <v>", "soundvol <handle> <v>".
 const std::vector<std::string>& KitTestSoundLog();
 void KitTestClearSoundLog();
+
+// The file whose lock marks a running copy under the current window title.
+// Headless runs add the process id to it, so parallel test programs do not
+// refuse each other. Taking the lock here makes KitInit fail.
+std::string KitTestInstanceLockPath();

@@ -1,3 +1,4 @@
+#include "core/ImageBank.h"
 #include "core/PlayerHandlers.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -129,6 +130,14 @@ TEST_F(PlayerCoreTest, DeathRunsToState40) {
   EXPECT_EQ(player.invincible, 1);
   player.Update();
   EXPECT_EQ(player.state, STATE_DEAD);   // stays over
+}
+
+TEST_F(PlayerCoreTest, DeathThrowsTwentySparks) {
+  player.state = STATE_DYING;
+  for (int i = 0; i < 160; ++i) player.Die();
+  EXPECT_EQ(player.state, STATE_DEAD);
+  EXPECT_EQ(CountAttacks(ATTACK_DEATH_SPARK), 20);
+  EXPECT_EQ(player.image, IMG_BLANK);
 }
 
 TEST_F(PlayerCoreTest, StunnedLivingPlayerHangsButDeadOneStillDies) {

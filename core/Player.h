@@ -102,7 +102,8 @@ class Player : public Actor {
 
   // Save file: 1474 bytes at `path` (the game uses "save.dat").
   int LoadSave(const char* path = "save.dat");
-  int WriteSave(const char* path = "save.dat") const;
+  int WriteSave(const char* path = "save.dat");   // copies the gauge into flag 16
+  void SwitchStory();
 
   // Kept attack slots (see the handler table in Player.cpp): place or clear
   // the record only while `slot` still holds an attack of `type`.

@@ -58,6 +58,8 @@ class Room {
   int GetKillCount() const { return killCount; }
   void SetEnemySlotCount(int n);
   void SetExitCount(int n);                     // clamped to 0..20
+  // exitCount as the loops use it: events write the field directly.
+  int LiveExitCount() const;
 
   // Enemy storage: a room class registers its pools in declaration order;
   // a pool is named by its first enemy.
@@ -79,6 +81,8 @@ class Room {
   void DrawFront();
   void DrawPickupNotice(int i);
   void QueuePickupNotice(int kind, int amount);
+  // Opacity of a notice drawn at `age` (255: drawn without blending).
+  static int PickupNoticeAlpha(int age);
   static void AddHitSpark(HitEffect* effects, int x, int y, int kind, int element);
   static void AddPlayerDamageNumber(HitEffect* effects, int x, int y, int value, int style);
   static void AddEnemyDamageNumber(HitEffect* effects, int x, int y, int value, int style,
@@ -92,6 +96,7 @@ class Room {
   int DamagePlayer(Enemy& enemy, Player& player, HitEffect* effects);
 
  private:
+  int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage
   std::vector<Enemy*> storage_;
 };
 

@@ -34,8 +34,8 @@ void SetFigures(Enemy& e, const EnemyFigures& f) {
 }
 
 int EnterDeathIfKilled(Enemy& e) {
-  if (e.hp > 0 || e.state == STATE_DYING) return 0;
-  e.state = STATE_DYING;
+  if (e.hp > 0 || e.state == STATE_DEATH) return 0;
+  e.state = STATE_DEATH;
   e.frame = 0;
   return 1;
 }

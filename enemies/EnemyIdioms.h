@@ -3,11 +3,13 @@
 // slow pellets, the leaning turn and the guard for kept shot slots.
 #pragma once
 
+#include "core/Actor.h"
 #include "core/SoundBank.h"
 
-class Actor;
-class AttackObject;
 class Enemy;
+
+// State 10 of every enemy: its death sequence, never hit by attacks.
+constexpr int STATE_DEATH = STATE_UNHITTABLE;
 
 // The death and walk sounds of the enemy sheets.
 constexpr int SND_NOCHI00 = SND_ENEMY_DEATH;      // the common death sound

@@ -72,7 +72,7 @@ void MekaniThink(Enemy& e, int sheet) {
         e.state = STATE_AIRBORNE;
       }
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, sheet, kBlinkDeath);
       break;
     default:
@@ -137,7 +137,7 @@ void JumpingRunnerThink(Enemy& e, int sheet) {
     case kRestState:
       RunnerPause(e);
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, sheet, kBlinkDeath);
       break;
     default:
@@ -180,7 +180,7 @@ void HonoThink(Enemy& e, const Player& player, int sheet) {
       FacePlayer(e, player);
       e.image = SheetCell(sheet, 1);
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, sheet, kFlickerDeath);
       break;
     default:
@@ -242,7 +242,7 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
         LeaningTurn(e, player);
       }
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, row.sheet, kFlickerDeath);
       break;
     default:
@@ -298,7 +298,7 @@ void Tintara1Enemy::Think(Player&) {
     case kRestState:
       RunnerPause(*this);
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(*this, kTintara1Sheet, kBlinkDeath);
       break;
     default:

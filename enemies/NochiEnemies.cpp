@@ -57,7 +57,7 @@ void WalkerThink(Enemy& e, const WalkerRow& row) {
       ++e.step;
       if (e.step >= 2 * row.cellFrames) e.step = 0;
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, row.sheet, DEATH_FORM_WALKER);
       break;
     default:
@@ -100,7 +100,7 @@ void BigNochiThink(Enemy& e, const BigNochiRow& row) {
       }
       if (e.step >= 10) e.step = 0;
       break;
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(e, row.sheet, DEATH_FORM_BIG_NOCHI);
       break;
     default:
@@ -221,7 +221,7 @@ void Nochi9Boss::Think(Player& player) {
       trail.Record(3, f, 5, x, y, image, facing);
       break;
     }
-    case STATE_DYING:
+    case STATE_DEATH:
       RunDeathSequence(*this, kNochi9Sheet, DEATH_FORM_BIG_NOCHI);
       break;
     default:

@@ -7,11 +7,13 @@
 // on one region never touches the lines of another.
 #include "core/RoomFactory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 #include "core/ImageBank.h"
 #include "core/Room.h"
+#include "rooms/RoomLayout.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 namespace {
@@ -272,8 +274,8 @@ int g_returnY = 250;
 // Its name says which class it stands for.
 class StandInRoom : public Room {
  public:
-  StandInRoom(const char* className, int backRoom, int backX, int backY)
-      : className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
+  StandInRoom(int roomId, const char* className, int backRoom, int backX, int backY)
+      : roomId_(roomId), className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
     Setup();
   }
 
@@ -285,7 +287,7 @@ class StandInRoom : public Room {
     SetExitCount(1);
     exits[0].Init(kDoorX, kFloorY - kPlayerHeight, backX_, backY_, backRoom_);
     SetEnemySlotCount(0);
-    tiles.Load60(kWidth, kHeight, Layout());
+    tiles.Load60(kWidth, kHeight, Layout(roomId_));
   }
 
  private:
@@ -297,12 +299,18 @@ class StandInRoom : public Room {
   static constexpr int kPlayerHeight = 50;
   static constexpr int kDoorX = 100;
 
-  static const int* Layout() {
-    static int table[kColumns * kRows] = {};
+  // The room's own grid where it has one, in the top-left corner, over the
+  // floor that leads to the door back.
+  static const int* Layout(int roomId) {
+    static int table[kColumns * kRows];
+    const RoomLayout* layout = FindRoomLayout(roomId);
+    if (layout == nullptr || !GridToTable(layout->text, kRows, table, kColumns * kRows))
+      std::fill(std::begin(table), std::end(table), 0);
     for (int c = 0; c < kColumns; ++c) table[c * kRows + kRows - 1] = 1;
     return table;
   }
 
+  int roomId_;
   const char* className_;
   int backRoom_;
   int backX_;
@@ -349,7 +357,7 @@ Room* BuildRoomForId(int roomId) {
     backX = 0;
     backY = 250;
   }
-  return new StandInRoom(entry->className, backRoom, backX, backY);
+  return new StandInRoom(id, entry->className, backRoom, backX, backY);
 }
 
 RoomBuilder OverrideRoomBuilder(int roomId, RoomBuilder build) {

@@ -67,15 +67,20 @@ int RoomHarness::StepPads(std::initializer_list<int> pads) {
   int run = 0;
   for (int pad : pads) {
     if (stop_ != kRan) break;
+    const int before = frame_;
     Frame(pad);
-    ++run;
+    run += frame_ - before;
   }
   return run;
 }
 
 int RoomHarness::StepWith(int frames, const std::function<int(int frame)>& pad) {
   int run = 0;
-  for (; run < frames && stop_ == kRan; ++run) Frame(pad(frame_));
+  for (int i = 0; i < frames && stop_ == kRan; ++i) {
+    const int before = frame_;
+    Frame(pad(frame_));
+    run += frame_ - before;
+  }
   return run;
 }
 
@@ -120,6 +125,7 @@ void RoomHarness::Frame(int pad) {
   if (!KitIsRunning()) {
     // The room ended the program.
     stop_ = kKitEnded;
+    ++frame_;
     RestartKit();
     return;
   }

@@ -37,7 +37,8 @@ class RoomHarness {
 
   // Runs up to `frames` frames with the pad held as `pad` (KIT_PAD_ bits).
   // Stops early when an exit is taken, the player has died or the room ended
-  // the kit; returns the number of frames run.
+  // the kit; returns the number of frames whose room step ran (a frame that
+  // ends the kit counts; one whose exit test took an exit does not).
   int Step(int frames, int pad = 0);
   // One frame per entry of the list.
   int StepPads(std::initializer_list<int> pads);

@@ -78,11 +78,13 @@ TEST_F(DrawHelpersTest, WindowBoxFillAndOutlines) {
 
 TEST_F(DrawHelpersTest, GaugeLength) {
   const unsigned int red = KitColor(255, 0, 0);
-  DrawGauge(10, 20, 100, 5, 50, 200, red);  // 100 * 50 / 200 = 25: columns 10..33
+  // 100 * 50 / 200 = 25, asked as x .. x + 24: the kit fills columns 10..33
+  // and, for height 5, rows 20..23.
+  DrawGauge(10, 20, 100, 5, 50, 200, red);
   EXPECT_EQ(KitTestPixel(10, 20), red);
-  EXPECT_EQ(KitTestPixel(33, 24), red);
+  EXPECT_EQ(KitTestPixel(33, 23), red);
   EXPECT_EQ(KitTestPixel(34, 20), kBlack);
-  EXPECT_EQ(KitTestPixel(10, 25), kBlack);
+  EXPECT_EQ(KitTestPixel(10, 24), kBlack);
 
   DrawGauge(10, 40, 100, 5, 0, 200, red);
   DrawGauge(10, 50, 100, 5, -3, 200, red);

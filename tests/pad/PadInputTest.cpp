@@ -22,10 +22,12 @@ class PadInputTest : public testing::Test {
   void SetUp() override {
     KitTestSetHeadless(true);
     KitTestReset();
+    ASSERT_EQ(KitInit(), 0);  // the kit reports input only while it runs
     AdvanceTo(1000);
   }
   void TearDown() override {
     KitTestSetPad(0);
+    KitEnd();
     KitTestReset();
   }
 
@@ -44,13 +46,17 @@ class PadInputTest : public testing::Test {
     return pad.command;
   }
 
-  // Press, release 20 ms later, for each (time, bits); the commands seen at
-  // each press.
+  // Press, release 20 ms later, for each (time, bits), with idle updates
+  // every 14 ms in between as the game's steps make them; the commands seen
+  // at each press.
   std::vector<int> Taps(const std::vector<std::pair<int, int>>& presses) {
     std::vector<int> seen;
+    int idle = KitMilliseconds();
     for (auto [ms, bits] : presses) {
+      for (idle += 14; idle < ms; idle += 14) EXPECT_EQ(At(idle, 0), -1);
       seen.push_back(At(ms, bits));
       EXPECT_EQ(At(ms + 20, 0), -1);
+      idle = ms + 20;
     }
     return seen;
   }

@@ -22,14 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t room = static_cast<std::size_t>(want);
     if (mode & 2) room = room / 2;                 // an output buffer too small
     if (room > (std::size_t{1} << 22)) return 0;
-    std::vector<std::uint8_t> out(room);
-    std::int64_t got = ArchiveDecompress(block.data(), block.size(), out.data(), out.size());
-    if (got >= 0 && static_cast<std::size_t>(got) != out.size()) std::abort();
+    // One spare byte keeps the pointer non-null: a null output only asks for the size.
+    std::vector<std::uint8_t> out(room + 1);
+    std::int64_t got = ArchiveDecompress(block.data(), block.size(), out.data(), room);
+    if (got >= 0 && static_cast<std::size_t>(got) != room) std::abort();
     return 0;
   }
   std::vector<std::uint8_t> block = ArchiveCompress(data, size);
-  std::vector<std::uint8_t> out(size);
-  if (ArchiveDecompress(block.data(), block.size(), out.data(), out.size()) !=
+  std::vector<std::uint8_t> out(size + 1);
+  if (ArchiveDecompress(block.data(), block.size(), out.data(), size) !=
       static_cast<std::int64_t>(size))
     std::abort();
   if (size > 0 && std::memcmp(out.data(), data, size) != 0) std::abort();

@@ -2,6 +2,7 @@
 // read through.
 #include <cstring>
 
+#include "kit/kit_test.h"
 #include "tests/archive/ArchiveTestUtil.h"
 
 using namespace archive_test;
@@ -344,4 +345,37 @@ TEST_F(ArchiveStream, FullCacheClosesUnusedArchives) {
   EXPECT_EQ(ArchiveCacheReferences(indices[3]), 0);
   EXPECT_EQ(ArchiveCacheOpen(-1, image.c_str(), 0, 0), 3);          // slot 3 was closed for it
   EXPECT_EQ(ArchiveCache.used, ARCHIVE_CACHE_SLOTS);
+}
+
+// The kit's image loader reads through the archive set.
+TEST_F(ArchiveStream, KitLoadsAnImageOutOfTheArchive) {
+  KitTestSetHeadless(true);
+  ASSERT_EQ(KitInit(), 0);
+  KitEnableLogFile(0);
+  const std::string png = dir_ / "shot.png";
+  ASSERT_TRUE(KitTestSavePng(png.c_str()));
+  Bytes bytes;
+  {
+    std::FILE* f = std::fopen(png.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::uint8_t buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, f)) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(WriteArchive(game_ + "/Pics.qel", {{"shot.png", bytes, true}}, Options()));
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_EQ(ArchiveFsChangeDir(game_.c_str()), 0);
+  ArchiveSetCurrentDirOverride(nullptr);              // the process's own directory now
+  SetUseArchive(1);
+  const int image = KitLoadImage("Pics\\shot.png", 0);
+  const int missing = KitLoadImage("Pics\\none.png", 0);
+  ASSERT_EQ(chdir(before), 0);
+  int width = 0, height = 0;
+  EXPECT_GE(image, 0);
+  EXPECT_EQ(KitGetImageSize(image, &width, &height), 0);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  EXPECT_EQ(missing, -1);
+  KitEnd();
 }

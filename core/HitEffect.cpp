@@ -1,6 +1,7 @@
 // Hit sparks and floating damage numbers.
 #include "core/HitEffect.h"
 
+#include "core/AttackMedia.h"
 #include "core/DrawHelpers.h"
 #include "core/ImageBank.h"
 #include "core/SoundBank.h"
@@ -67,7 +68,7 @@ void HitEffect::Step() {
   const SparkLook look = LookOf(kind, element);
   if (frame == 0 && look.sound >= 0) KitPlaySound(SoundBank[look.sound], KIT_PLAY_BACK, 1);
   const int cell = look.pulsing ? (frame % 6) / 3 : frame / look.divisor;
-  image = ImageBank[look.firstSlot + cell];
+  image = look.firstSlot + cell;
   ++frame;
   if (frame >= look.length) {
     frame = 0;
@@ -102,5 +103,5 @@ void HitEffect::Draw() {
     KitSetDrawBrightness(255, 255, 255);
     return;
   }
-  if (kind != kSwingType) DrawRotatedAlphaAtCamera(x, y, 1 + 0.1 * frame, 0, image, 150);
+  if (kind != kSwingType) DrawRotatedAlphaAtCamera(x, y, 1 + 0.1 * frame, 0, SlotImage(image), 150);
 }

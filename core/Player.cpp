@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/AttackMedia.h"
 #include "core/DrawHelpers.h"
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
@@ -212,9 +213,9 @@ void Player::Draw() {
   const int blink = invincible % 4;
   if (blink != 2 && blink != 3) {
     if (facing == 1) {
-      DrawImageAtCamera(x, y, image, 1);
+      DrawImageAtCamera(x, y, SlotImage(image), 1);
     } else {
-      DrawImageMirroredAtCamera(x, y, image, width);
+      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
     }
   }
   if (superTimer > 0 && flags[storyMode] == 0) KitSetDrawBrightness(255, 255, 255);

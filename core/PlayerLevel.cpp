@@ -134,7 +134,7 @@ void Player::Die() {
   KitStopMusic();
   if (frame == 0) {
     Play(SND_DEATH);
-    image = ImageBank[IMG_BLANK];
+    image = IMG_BLANK;
   }
   if (frame % 5 == 0 && frame < 100) {
     SpawnAttack(0, x + width / 2, y + height / 2, KitRandom(30) * 0.209439510233,

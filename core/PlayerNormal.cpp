@@ -1,6 +1,5 @@
 // The normal (sword) style: walk, jump, dash, slashes, and dark mode with
 // its shots, orbs, flame and the finisher.
-#include "core/ImageBank.h"
 #include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
 #include "core/SoundBank.h"
@@ -95,9 +94,9 @@ void Player::NormalAir() {
   }
   if (PadInput.held[PAD_Z]) NormalAttackChoice(2);
   if (superTimer > 0) {
-    image = ImageBank[kDarkWalk + (speedY > 0 ? 1 : 4)];
+    image = kDarkWalk + (speedY > 0 ? 1 : 4);
   } else {
-    image = ImageBank[kWalk + (speedY > 0 ? 3 : 0)];
+    image = kWalk + (speedY > 0 ? 3 : 0);
   }
 }
 
@@ -150,7 +149,7 @@ void Player::NormalGround() {
   }
 
   if (step > 11) step = 0;
-  image = ImageBank[(dark ? kDarkWalk : kWalk) + step / 3];
+  image = (dark ? kDarkWalk : kWalk) + step / 3;
 }
 
 void Player::NormalAirAttack() {
@@ -164,11 +163,11 @@ void Player::NormalAirAttack() {
     Move(-4, 0);
   }
   ++frame;
-  image = dark ? ImageBank[kDarkWalk + 3 + frame / 6] : ImageBank[kPose + 4 * (frame / 6)];
+  image = dark ? kDarkWalk + 3 + frame / 6 : kPose + 4 * (frame / 6);
   if (frame >= (dark ? kDarkRecoveryFrames : kRecoveryFrames)) {
     frame = 0;
     state = 0;
-    image = ImageBank[kWalk];
+    image = kWalk;
   }
 }
 
@@ -183,13 +182,13 @@ void Player::NormalGroundAttack() {
     ++step;
   }
   if (step > 11) step = 0;
-  image = dark ? ImageBank[kDarkWalk + 3 + frame / 6]
-               : ImageBank[kPose + 4 * (frame / 4) + step / 3];
+  image = dark ? (kDarkWalk + 3 + frame / 6)
+               : (kPose + 4 * (frame / 4) + step / 3);
   ++frame;
   if (frame >= (dark ? kDarkRecoveryFrames : kRecoveryFrames)) {
     frame = 0;
     state = 0;
-    image = ImageBank[kWalk];
+    image = kWalk;
   }
 }
 
@@ -215,14 +214,14 @@ void Player::NormalDash() {
     state = 1;
     frame = 0;
   }
-  image = ImageBank[superTimer > 0 ? kDarkDash : kDash];
+  image = superTimer > 0 ? kDarkDash : kDash;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::NormalDashJump() {
   if (frame == 0) Play(kSndJump);
   ++frame;
-  image = ImageBank[(superTimer > 0 ? kDarkDash : kDash) + 1 + frame % 8];
+  image = (superTimer > 0 ? kDarkDash : kDash) + 1 + frame % 8;
   trail.Record(5, frame, 2, x, y, image, facing);
   if (facing == 1) {
     Move(PadInput.held[PAD_LEFT] ? 3 : 7, 0);
@@ -244,7 +243,7 @@ void Player::NormalDarkBurst() {
   const bool dark = superTimer > 0;
   if (frame < 40) {
     const int k = frame / 8;
-    image = ImageBank[dark ? kForward[4 - k] : kForward[k]];
+    image = dark ? kForward[4 - k] : kForward[k];
     return;
   }
   Play(kSndBorn);
@@ -267,14 +266,14 @@ void Player::NormalDarkFlame() {
     state = 0;
   }
   speedY = 1;
-  image = ImageBank[kDarkWalk + 6];
+  image = kDarkWalk + 6;
   if (frame >= 21 && frame <= 39) Move(0, -15);
   if (frame >= 40 && frame <= 90 && frame % 10 == 0) {
     const int f = frame;
     SpawnAttack(15 * attack, x + 5 * f - 200, y, 1, ATTACK_DARK_WAVE);
     SpawnAttack(15 * attack, x + 200 - 5 * f, y, 1, ATTACK_DARK_WAVE);
   } else if (frame >= 90) {
-    image = ImageBank[kDarkWalk];
+    image = kDarkWalk;
     frame = 0;
     state = 0;
   }
@@ -298,14 +297,14 @@ void Player::NormalUltimate() {
   speedY = 1;
   if (frame <= 20) return;
   if (frame <= 49) {
-    image = ImageBank[kDash + 1 + frame % 8];
+    image = kDash + 1 + frame % 8;
     Move(0, -8);
   }
   if (frame == 50) {
     PlayCutIn(21);
     SpawnAttack(0, x + width / 2 - 75, y - 300, facing, ATTACK_DIA_RAIN);
   }
-  if (frame >= 51 && frame <= 199) image = ImageBank[kPose + 4];
+  if (frame >= 51 && frame <= 199) image = kPose + 4;
   if (frame == 250) SpawnAttack(100 * attack, x + width / 2, y + 200, facing, ATTACK_DIA_BLAST);
   if (frame == 590) {
     frame = 0;

@@ -190,7 +190,7 @@ void Room::DrawPickupNotice(int i) {
   } else {
     char name[kNoticeTextBuffer] = "";
     char description[kNoticeTextBuffer] = "";
-    GetItemInfo(notice.kind - 1, name, description);
+    GetItemInfo(notice.kind > 0 ? notice.kind - 1 : -1, name, description);
     KitDrawTextFormat(kNoticeX, y, white, "%sゲット", name);
   }
   KitSetBlendMode(KIT_BLEND_NONE, 0);

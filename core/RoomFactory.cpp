@@ -266,9 +266,10 @@ int g_lastBuiltId = 0;
 int g_returnX = 0;
 int g_returnY = 250;
 
-// A room whose class is not written yet: a floor over the whole width, one
-// door back to the room the player came from, the first background and
-// music 0. Its name says which class it stands for.
+// A room whose class is not written yet: the largest room size, so that any
+// target position lies inside it, a floor over the whole width, one door
+// back to the room the player came from, the first background and music 0.
+// Its name says which class it stands for.
 class StandInRoom : public Room {
  public:
   StandInRoom(const char* className, int backRoom, int backX, int backY)
@@ -284,12 +285,12 @@ class StandInRoom : public Room {
     SetExitCount(1);
     exits[0].Init(kDoorX, kFloorY - kPlayerHeight, backX_, backY_, backRoom_);
     SetEnemySlotCount(0);
-    tiles.Load20(kWidth, kHeight, Layout());
+    tiles.Load60(kWidth, kHeight, Layout());
   }
 
  private:
   static constexpr int kColumns = 60;
-  static constexpr int kRows = 20;
+  static constexpr int kRows = 60;
   static constexpr int kWidth = kColumns * TILE_SIZE;
   static constexpr int kHeight = kRows * TILE_SIZE;
   static constexpr int kFloorY = (kRows - 1) * TILE_SIZE;
@@ -330,7 +331,11 @@ Room* BuildRoomForId(int roomId) {
   if (entry == nullptr) entry = FindRoomEntry(kFallbackRoomId);
   const int id = entry->id;
   const int cameFrom = g_lastBuiltId;
+  int backX = g_returnX;
+  int backY = g_returnY;
   g_lastBuiltId = id;
+  g_returnX = 0;
+  g_returnY = 250;
 
   if (g_overrides[id] != nullptr) return g_overrides[id]();
   if (entry->build != nullptr) return entry->build();
@@ -338,16 +343,12 @@ Room* BuildRoomForId(int roomId) {
   // The way back: the door the player took (a warp's hidden position or an
   // unknown origin lands at the new-game position of room 11).
   int backRoom = cameFrom;
-  int backX = g_returnX;
-  int backY = g_returnY;
   const bool reachable = backX >= 0 && backX < 3000 && backY >= 0 && backY < 3000;
   if (!IsRoomIdInTable(backRoom) || backRoom == id || !reachable) {
     backRoom = kFallbackRoomId;
     backX = 0;
     backY = 250;
   }
-  g_returnX = 0;
-  g_returnY = 250;
   return new StandInRoom(entry->className, backRoom, backX, backY);
 }
 

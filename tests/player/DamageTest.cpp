@@ -91,6 +91,35 @@ TEST_F(DamageTest, ElementRules) {
   }
 }
 
+TEST_F(DamageTest, SparkAndNumberShowTheMark) {
+  struct Case { int enemy, attack, mode; };
+  for (Case c : {Case{-1, 1, 1}, Case{-1, -1, -1}, Case{0, -1, 0}, Case{4, 0, -1}}) {
+    SCOPED_TRACE(testing::Message() << c.enemy << " / " << c.attack);
+    for (HitEffect& e : room->effects) e = HitEffect();
+    enemy.invincible = 0;
+    enemy.element = c.enemy;
+    PlayerAttack(0, 100, c.attack, ATTACK_WATER_SLASH);
+    const int dealt = HitEnemy();
+    const HitEffect& spark = room->effects[0];
+    EXPECT_EQ(spark.kind, ATTACK_WATER_SLASH);
+    EXPECT_EQ(spark.element, c.attack);
+    EXPECT_GE(spark.x, enemy.x);
+    EXPECT_LE(spark.x, enemy.x + enemy.width);
+    const HitEffect& number = room->effects[1];
+    EXPECT_EQ(number.kind, HIT_EFFECT_ENEMY_NUMBER);
+    EXPECT_EQ(number.mode, c.mode);
+    EXPECT_EQ(number.value, dealt);
+    EXPECT_EQ(number.x, enemy.x + enemy.width / 2 - 30);
+    EXPECT_EQ(number.y, enemy.y + enemy.height);
+  }
+  for (HitEffect& e : room->effects) e = HitEffect();
+  EnemyAttack(10);
+  ASSERT_EQ(room->DamagePlayer(enemy, player, room->effects), 1);
+  EXPECT_EQ(room->effects[1].kind, HIT_EFFECT_PLAYER_NUMBER);
+  EXPECT_EQ(room->effects[1].x, player.x);
+  EXPECT_EQ(room->effects[1].y, player.y + 50);
+}
+
 TEST_F(DamageTest, PowerOneAlwaysDealsOne) {
   PlayerAttack(0, 1, 0);
   for (int i = 0; i < 5; ++i) {

@@ -23,20 +23,16 @@ TEST(HitEffectTest, SparkLengthsAndPictures) {
       {5, 2, 15, 257},  {5, 3, 15, 259},  {5, 6, 15, 259},  {5, -6, 15, 261},
       {5, 10, 30, 125},
   };
-  ImageBank.handles[125] = 9125;
-  ImageBank.handles[244] = 9244;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " / " << c.element);
     HitEffect e;
     e.kind = c.kind;
     e.element = c.element;
     e.Step();
-    EXPECT_EQ(e.image, ImageBank[c.firstSlot]);
+    EXPECT_EQ(e.image, c.firstSlot);   // a bank slot, looked up when drawn
     EXPECT_EQ(1 + Lifetime(e), c.length);
     EXPECT_EQ(e.frame, 0);
   }
-  ImageBank.handles[125] = 0;
-  ImageBank.handles[244] = 0;
 }
 
 TEST(HitEffectTest, NumbersMoveByMode) {

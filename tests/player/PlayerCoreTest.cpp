@@ -1,3 +1,4 @@
+#include "core/ImageBank.h"
 #include "core/PlayerHandlers.h"
 #include "tests/player/PlayerFixture.h"
 
@@ -131,6 +132,14 @@ TEST_F(PlayerCoreTest, DeathRunsToState40) {
   EXPECT_EQ(player.state, STATE_DEAD);   // stays over
 }
 
+TEST_F(PlayerCoreTest, DeathThrowsTwentySparks) {
+  player.state = STATE_DYING;
+  for (int i = 0; i < 160; ++i) player.Die();
+  EXPECT_EQ(player.state, STATE_DEAD);
+  EXPECT_EQ(CountAttacks(ATTACK_DEATH_SPARK), 20);
+  EXPECT_EQ(player.image, IMG_BLANK);
+}
+
 TEST_F(PlayerCoreTest, StunnedLivingPlayerHangsButDeadOneStillDies) {
   StandAt(300);
   player.y = 100;
@@ -220,6 +229,78 @@ TEST_F(PlayerCoreTest, StoneChipsNeedTheSkillAndClearTheTrigger) {
   player.flags[107] = 1;
   player.Update();
   EXPECT_EQ(clod.trigger, 0);
+}
+
+TEST_F(PlayerCoreTest, RootSpikeThrowsChipsOnlyNearTheGround) {
+  player.flags[107] = 1;
+  player.state = 9;
+  for (int startY : {100, 300}) {   // 350 and 150 pixels above the floor
+    SCOPED_TRACE(startY);
+    for (AttackObject& a : player.attacks) a.Clear();
+    player.x = 300;
+    player.y = startY;
+    AttackObject& spike = player.attacks[0];
+    spike.type = ATTACK_ROOT_SPIKE;
+    spike.frame = 5;
+    spike.trigger = 1;
+    spike.x = 280;
+    spike.width = 40;
+    player.Update();
+    EXPECT_EQ(spike.trigger, 0);
+    EXPECT_EQ(player.y, startY);
+    EXPECT_EQ(CountAttacks(ATTACK_STONE_CHIP), startY == 100 ? 0 : 5);
+  }
+}
+
+TEST_F(PlayerCoreTest, HomingShotTurnsTowardTheNearestEnemy) {
+  Enemy enemy;
+  enemy.alive = 1;
+  enemy.x = 600;
+  enemy.y = 300;
+  enemy.width = enemy.height = 50;
+  room->SetEnemySlotCount(1);
+  room->enemies[0] = &enemy;
+  player.style = FORM_NOCHI;
+  player.state = 9;
+  struct Case { double from, to; };
+  // The enemy's centre lies straight to the right of the shot's centre.
+  for (Case c : {Case{0.0, 0.04}, Case{0.3, 0.26}, Case{-0.3, 6.283185307 - 0.3 + 0.04},
+                 Case{4.0, 4.04}}) {
+    SCOPED_TRACE(c.from);
+    AttackObject& shot = player.attacks[0];
+    shot.Clear();
+    shot.type = ATTACK_HOMING_SHOT;
+    shot.frame = 1;
+    shot.x = 300;
+    shot.y = 305;
+    shot.width = 40;
+    shot.height = 40;
+    shot.direction = c.from;
+    player.Update();
+    EXPECT_NEAR(shot.direction, c.to, 1e-9);
+  }
+}
+
+TEST_F(PlayerCoreTest, HealBombHealsWithinReach) {
+  player.style = FORM_NOCHI;
+  player.state = 9;
+  player.x = 300;
+  player.y = 300;
+  for (int offset : {100, 110}) {   // squared distance 10000 and 12100
+    SCOPED_TRACE(offset);
+    player.hp = 10;
+    AttackObject& bomb = player.attacks[0];
+    bomb.Clear();
+    bomb.type = ATTACK_HEAL_BOMB;
+    bomb.frame = 480;
+    bomb.trigger = 1;
+    bomb.power = 20;
+    bomb.x = 300 + 25 + offset - 10;
+    bomb.y = 300 + 25 - 10;
+    bomb.width = bomb.height = 20;
+    player.Update();
+    EXPECT_EQ(player.hp, offset == 100 ? 30 : 10);
+  }
 }
 
 TEST_F(PlayerCoreTest, HealAndMpWithEffect) {

@@ -219,6 +219,7 @@ TEST_F(RoomStep, ItemNoticesOfAnyKindDrawSafely) {
   room.QueuePickupNotice(INT_MAX, 0);
   room.QueuePickupNotice(41, 0);
   room.QueuePickupNotice(-7, 0);
+  room.QueuePickupNotice(INT_MIN, 0);
   room.Draw();
   EXPECT_EQ(room.notices[0].age, 1);
 }

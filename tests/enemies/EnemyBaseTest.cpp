@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "enemies/EnemyIdioms.h"
+#include "kit/kit.h"
 #include "enemies/GroundWalkers.h"
 #include "enemies/NochiEnemies.h"
 #include "tests/support/EnemyFixture.h"
@@ -346,6 +347,26 @@ TEST(EnemyIdioms, FacingTests) {
   p.x = 100;
   p.y = 100;
   EXPECT_NEAR(AimAt(e, p), 3.1415926535 / 2, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptedKitRandom, AnswersWithinRangeAndIsDroppedByTheKitReset) {
+  KitTestReset();
+  ScriptedRandom random;
+  random.Install();
+  random.Script({-5, 50, 3, 7});
+  EXPECT_EQ(KitRandom(10), 0);
+  EXPECT_EQ(KitRandom(10), 10);
+  EXPECT_EQ(KitRandom(0), 0);
+  EXPECT_EQ(random.Calls(), (std::vector<int>{10, 10, 0}));
+  KitTestReset();
+  const int r = KitRandom(1000);
+  EXPECT_GE(r, 0);
+  EXPECT_LE(r, 1000);
+  EXPECT_EQ(random.Left(), 1);  // the hook was not asked
 }
 
 }  // namespace

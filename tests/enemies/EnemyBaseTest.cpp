@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Camera.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 #include "enemies/GroundWalkers.h"
@@ -254,6 +255,33 @@ TEST_F(EnemyBase, BodyBoxHurtsWhileAliveAndStopsAtTheFirstDeathFrame) {
   EXPECT_EQ(e.state, STATE_DEATH);
   EXPECT_EQ(e.attacks[0].live, 0);
   EXPECT_EQ(player.hp, 100000);
+}
+
+TEST_F(EnemyBase, DrawHidesTheFigureOnBlinkFrames) {
+  CameraX = 0;
+  CameraY = 0;
+  const unsigned int red = KitColor(255, 0, 0);
+  const int picture = KitCreateImage(50, 50);
+  KitSetDrawTarget(picture);
+  KitDrawRect(0, 0, 50, 50, red, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  PlainEnemy e;
+  e.x = 100;
+  e.y = 100;
+  e.image = picture;
+  const struct {
+    int invincible;
+    bool shown;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}, {6, false}};
+  for (int facing : {0, 1}) {
+    e.facing = facing;
+    for (const auto& c : cases) {
+      e.invincible = c.invincible;
+      KitClearScreen();
+      e.Draw();
+      EXPECT_EQ(KitTestPixel(120, 120) == red, c.shown) << c.invincible << " " << facing;
+    }
+  }
 }
 
 TEST(EnemyIdioms, HomingSteerTurnsTheShortWayAndWraps) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int HASH_BITS_MAX = 16;
 constexpr std::size_t WINDOW_MAX = std::size_t{1} << 20;
-constexpr int MAX_CHAIN = 96;
+constexpr int MAX_CHAIN = 64;
 constexpr std::size_t NICE_LENGTH = 1024;
 
 struct Match {

@@ -102,5 +102,6 @@ class Player : public Actor {
 
   // Save file: 1474 bytes at `path` (the game uses "save.dat").
   int LoadSave(const char* path = "save.dat");
-  int WriteSave(const char* path = "save.dat") const;
+  int WriteSave(const char* path = "save.dat");   // copies the gauge into flag 16
+  void SwitchStory();
 };

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ImageBank.h"
+#include "core/PadInput.h"
+#include "core/SoundBank.h"
+#include "core/WinMain.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+
+namespace {
+
+constexpr int kEnterHandle = 9001;
+constexpr int kCursorHandle = 9004;
+constexpr unsigned int kCursorColour = 0x00FF00;
+
+std::uint32_t Front(int x, int y) { return KitTestFrontBuffer()[y * 640 + x]; }
+
+int CountLog(const std::string& line) {
+  const auto& log = KitTestSoundLog();
+  return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
+
+// Drives the real title screen headless: the pad is scripted per pass from
+// the flip callback (a pass ends with its flip).
+class TitleScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    KitTestSetHeadless(true);
+    KitTestReset();
+    ASSERT_EQ(KitInit(), 0);
+    KitSetDrawTarget(KIT_TARGET_BACK);
+    KitTestSetFlipInterval(0);
+    PadInput.Clear();
+    PadInput.prevRaw = 0;
+    savedEnter_ = SoundBank[SND_ENTER];
+    savedCursorSound_ = SoundBank[SND_CURSOR];
+    savedCursorImage_ = ImageBank[IMG_CURSOR];
+    SoundBank[SND_ENTER] = kEnterHandle;
+    SoundBank[SND_CURSOR] = kCursorHandle;
+    const int cursor = KitCreateImage(8, 8);
+    KitSetDrawTarget(cursor);
+    KitDrawRect(0, 0, 8, 8, kCursorColour, 1);
+    KitSetDrawTarget(KIT_TARGET_BACK);
+    ImageBank[IMG_CURSOR] = cursor;
+    KitTestClearSoundLog();
+  }
+  void TearDown() override {
+    SoundBank[SND_ENTER] = savedEnter_;
+    SoundBank[SND_CURSOR] = savedCursorSound_;
+    ImageBank[IMG_CURSOR] = savedCursorImage_;
+    KitTestOnFlip(nullptr);
+    KitTestSetPad(0);
+    KitTestSetKey(KIT_KEY_ESCAPE, false);
+    PadInput.Clear();
+    KitEnd();
+    KitTestReset();
+  }
+
+  // Pad bits for each pass: passes[0] before the first, then one per flip.
+  // Records which cursor row each flip showed (-1 none).
+  int Run(std::vector<int> passes) {
+    KitTestSetPad(passes.empty() ? 0 : passes[0]);
+    KitTestOnFlip([this, passes](int flip) {
+      int row = -1;
+      if (Front(302, 312) == kCursorColour) row = 0;
+      if (Front(302, 372) == kCursorColour) row = row == -1 ? 1 : 2;
+      rows_.push_back(row);
+      const std::size_t next = static_cast<std::size_t>(flip);
+      if (next < passes.size()) {
+        KitTestSetPad(passes[next]);
+      } else {
+        KitTestRequestQuit();  // script ran out: end rather than loop forever
+      }
+    });
+    return RunTitleScreen();
+  }
+
+  std::vector<int> rows_;
+  int savedEnter_ = 0;
+  int savedCursorSound_ = 0;
+  int savedCursorImage_ = 0;
+};
+
+TEST_F(TitleScreenTest, DownThenZContinues) {
+  EXPECT_EQ(Run({KIT_PAD_DOWN, 0, KIT_PAD_1}), TITLE_CONTINUE);
+  EXPECT_EQ(rows_, (std::vector<int>{1, 1}));  // cursor at 300, 370; Z's pass draws nothing
+  EXPECT_EQ(CountLog("sound 9004 1"), 1);
+  EXPECT_EQ(CountLog("sound 9001 1"), 1);
+}
+
+TEST_F(TitleScreenTest, UpOnTopRowStillSoundsAndZStartsNewGame) {
+  EXPECT_EQ(Run({KIT_PAD_UP, 0, KIT_PAD_1}), TITLE_NEW_GAME);
+  EXPECT_EQ(rows_, (std::vector<int>{0, 0}));
+  EXPECT_EQ(CountLog("sound 9004 1"), 1);
+}
+
+TEST_F(TitleScreenTest, DownAndUpInOnePassPutTheCursorOnContinue) {
+  EXPECT_EQ(Run({KIT_PAD_DOWN | KIT_PAD_UP, 0, KIT_PAD_1}), TITLE_CONTINUE);
+  EXPECT_EQ(rows_.front(), 1);
+  EXPECT_EQ(CountLog("sound 9004 1"), 1);
+}
+
+TEST_F(TitleScreenTest, ZWithDownInOnePassKeepsTheOldPosition) {
+  EXPECT_EQ(Run({KIT_PAD_DOWN | KIT_PAD_1}), TITLE_NEW_GAME);
+  EXPECT_TRUE(rows_.empty());
+  EXPECT_EQ(CountLog("sound 9004 1"), 0);
+  EXPECT_EQ(CountLog("sound 9001 1"), 1);
+
+  // And from continue: Up with Z starts with continue.
+  rows_.clear();
+  PadInput.Clear();
+  EXPECT_EQ(Run({KIT_PAD_DOWN, 0, KIT_PAD_UP | KIT_PAD_1}), TITLE_CONTINUE);
+}
+
+TEST_F(TitleScreenTest, HeldZCountsOnlyWhenPressedAgain) {
+  // Z still held from before the title: not a new press.
+  KitTestSetPad(KIT_PAD_1);
+  PadInput.Update();
+  EXPECT_EQ(Run({KIT_PAD_1, KIT_PAD_1, 0, KIT_PAD_1}), TITLE_NEW_GAME);
+  EXPECT_EQ(rows_.size(), 3u);
+}
+
+TEST_F(TitleScreenTest, EscapeQuitsAtOnce) {
+  KitTestSetKey(KIT_KEY_ESCAPE, true);
+  EXPECT_EQ(Run({KIT_PAD_1}), TITLE_QUIT);
+  EXPECT_TRUE(rows_.empty());
+  EXPECT_EQ(KitIsRunning(), 0);
+  EXPECT_EQ(CountLog("sound 9001 1"), 0);
+}
+
+TEST_F(TitleScreenTest, WindowCloseQuits) {
+  EXPECT_EQ(Run({KIT_PAD_DOWN}), TITLE_QUIT);  // the script asks to quit after its pass
+  EXPECT_EQ(rows_.size(), 1u);
+  EXPECT_EQ(KitIsRunning(), 0);
+}
+
+// The whole program, headless, from start-up.
+class ProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    KitTestSetHeadless(true);
+    KitTestReset();
+    KitTestSetFlipInterval(0);
+    PadInput.Clear();
+  }
+  void TearDown() override {
+    KitTestOnFlip(nullptr);
+    KitTestOnProcessMessages(nullptr);
+    KitTestSetPad(0);
+    KitTestSetKey(KIT_KEY_ESCAPE, false);
+    PadInput.Clear();
+    KitEnd();
+    KitTestReset();
+  }
+};
+
+TEST_F(ProgramTest, EscapeOnTheTitleEndsWithoutAGameStep) {
+  KitTestSetKey(KIT_KEY_ESCAPE, true);
+  KitTestSetPad(KIT_PAD_1);
+  int messageCalls = 0;
+  KitTestOnProcessMessages([&](int call) { messageCalls = call; });
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(KitTestFlipCount(), 0);
+  EXPECT_EQ(messageCalls, 1);  // the title's first check only
+  for (const std::string& line : KitTestSoundLog()) {
+    EXPECT_EQ(line.rfind("music ", 0), std::string::npos) << line;  // no room music started
+  }
+}
+
+TEST_F(ProgramTest, NewGameThenWindowCloseEndsWithZero) {
+  KitTestSetPad(KIT_PAD_1);
+  int gameSteps = 0;
+  KitTestOnProcessMessages([&](int call) {
+    if (call >= 2) ++gameSteps;  // the title's first check, then one per step
+    if (call == 6) KitTestRequestQuit();
+  });
+  EXPECT_EQ(WinMain(), 0);
+  EXPECT_EQ(gameSteps, 5);
+  EXPECT_EQ(KitIsRunning(), 0);
+}
+
+}  // namespace

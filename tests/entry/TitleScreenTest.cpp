@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "archive/Archive.h"
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
+#include "core/Settings.h"
 #include "core/SoundBank.h"
 #include "core/WinMain.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/KitFixture.h"
 
 namespace {
 
@@ -181,6 +186,35 @@ TEST_F(ProgramTest, NewGameThenWindowCloseEndsWithZero) {
   EXPECT_EQ(WinMain(), 0);
   EXPECT_EQ(gameSteps, 5);
   EXPECT_EQ(KitIsRunning(), 0);
+}
+
+TEST_F(ProgramTest, StartUpAppliesTheSettingsFile) {
+  TempDir dir;
+  dir.Write("setting.txt", "ArchiveKey:otherkey\nBGMVol:300\nBGMVol:\n");
+  const auto saved = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  KitTestSetKey(KIT_KEY_ESCAPE, true);
+  const int result = WinMain();
+  std::filesystem::current_path(saved);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ArchiveOff, 0);
+  EXPECT_STREQ(ArchiveExtension.text, "qel");
+  EXPECT_EQ(ArchiveKeyString.isSet, 1);
+  EXPECT_STREQ(ArchiveKeyString.text, "otherkey");
+  EXPECT_EQ(BgmVolume, 255);  // 300 clamped; the line without a number kept it
+  EXPECT_GT(FontHandle, 0);
+  SetArchiveKeyString(kDefaultArchiveKey);
+}
+
+TEST_F(ProgramTest, DefaultArchiveKeyWithoutSettingsFile) {
+  TempDir dir;
+  const auto saved = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  KitTestSetKey(KIT_KEY_ESCAPE, true);
+  EXPECT_EQ(WinMain(), 0);
+  std::filesystem::current_path(saved);
+  // The archive layer keeps the first 12 characters of the 14-character key.
+  EXPECT_EQ(std::strncmp(ArchiveKeyString.text, "quorvexbandilm", 12), 0);
 }
 
 }  // namespace

@@ -287,7 +287,7 @@ TEST_F(StatusBarTest, ExtremeValuesDrawWithoutCrashing) {
   room_.name = nullptr;
   player_.flags[85] = 1;
   for (int v : values) {
-    player_.hp = v; player_.maxHp = v; player_.mp = v; player_.maxMp = -v;
+    player_.hp = v; player_.maxHp = v; player_.mp = v; player_.maxMp = v == INT_MIN ? INT_MAX : -v;
     player_.money = v; player_.stars = v; player_.level = v; player_.exp = v;
     player_.nextLevelExp = v; player_.attack = v; player_.gauge = v; player_.superTimer = v;
     player_.style = STYLE_WATER;

@@ -10,6 +10,7 @@
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/KitFixture.h"
 
 // Calls made during one test, in order.
 inline std::vector<std::string>& CallLog() {
@@ -60,12 +61,4 @@ class LoggingRoom : public Room {
 };
 
 // Headless kit for the length of a test.
-class HeadlessKit {
- public:
-  HeadlessKit() {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    KitInit();
-  }
-  ~HeadlessKit() { KitEnd(); }
-};
+using HeadlessKit = KitSession;

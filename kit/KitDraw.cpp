@@ -13,6 +13,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kit {
 namespace {
 
@@ -23,13 +27,42 @@ int g_mode = KIT_BLEND_NONE;
 int g_param = 255;
 int g_br = 255, g_bg = 255, g_bb = 255;
 
+inline std::uint32_t LerpRgb(std::uint32_t s, std::uint32_t d, std::uint32_t ea) {
+  // Red and blue in one word; each 16-bit lane stays below 65536.
+  std::uint32_t ia = 255 - ea;
+  std::uint32_t rb = (s & 0xFF00FFu) * ea + (d & 0xFF00FFu) * ia + 0x800080u;
+  rb = ((rb + ((rb >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+  std::uint32_t g = ((s >> 8) & 255u) * ea + ((d >> 8) & 255u) * ia + 128u;
+  g = (g + (g >> 8)) >> 8;
+  return rb | (g << 8);
+}
+
+inline std::uint32_t AddRgb(std::uint32_t s, std::uint32_t d, int ea) {
+  std::uint32_t out = 0;
+  for (int sh = 0; sh <= 16; sh += 8) {
+    int c = static_cast<int>((d >> sh) & 255) + Div255(static_cast<int>((s >> sh) & 255) * ea);
+    out |= static_cast<std::uint32_t>(std::min(c, 255)) << sh;
+  }
+  return out;
+}
+
+inline std::uint32_t SubRgb(std::uint32_t s, std::uint32_t d, int ea) {
+  std::uint32_t out = 0;
+  for (int sh = 0; sh <= 16; sh += 8) {
+    int c = static_cast<int>((d >> sh) & 255) - Div255(static_cast<int>((s >> sh) & 255) * ea);
+    out |= static_cast<std::uint32_t>(std::max(c, 0)) << sh;
+  }
+  return out;
+}
+
 struct Blend {
   int mode;
   int param;
   int br, bg, bb;
   bool bright;
   bool imageTarget;
-  bool fast;  // screen target, no blend mode, full brightness
+  bool fast;        // screen target, no blend mode, full brightness
+  bool alphaConst;  // screen target, alpha mode below full, full brightness
 
   std::uint32_t Bright(std::uint32_t s) const {
     if (!bright) return s & kRgbMask;
@@ -42,6 +75,15 @@ struct Blend {
 
   // rgb: source colour after brightness; ea: effective opacity 1..255.
   void Put(std::uint32_t* d, std::uint32_t rgb, int ea) const {
+    if (!imageTarget) {
+      if (mode == KIT_BLEND_ADD)
+        *d = AddRgb(rgb, *d, ea);
+      else if (mode == KIT_BLEND_SUB)
+        *d = SubRgb(rgb, *d, ea);
+      else
+        *d = ea == 255 ? rgb : LerpRgb(rgb, *d, static_cast<std::uint32_t>(ea));
+      return;
+    }
     std::uint32_t dv = *d;
     int sr = (rgb >> 16) & 255, sg = (rgb >> 8) & 255, sb = rgb & 255;
     int dr = (dv >> 16) & 255, dg = (dv >> 8) & 255, db = dv & 255;
@@ -104,7 +146,9 @@ Blend MakeBlend(const Target& t) {
   b.bb = g_bb;
   b.bright = !(g_br == 255 && g_bg == 255 && g_bb == 255);
   b.imageTarget = t.image != nullptr;
-  b.fast = !b.imageTarget && b.mode == KIT_BLEND_NONE && !b.bright;
+  b.fast = !b.imageTarget && (b.mode == KIT_BLEND_NONE || (b.mode == KIT_BLEND_ALPHA && b.param == 255)) &&
+           !b.bright;
+  b.alphaConst = !b.imageTarget && b.mode == KIT_BLEND_ALPHA && b.param > 0 && b.param < 255 && !b.bright;
   return b;
 }
 
@@ -128,43 +172,150 @@ bool TargetOf(int target, Target* out) {
   return true;
 }
 
+// Opaque runs: copy without the alpha byte (four pixels at a time on SSE2).
+inline void CopyRgb(std::uint32_t* d, const std::uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  for (; i + 4 <= n; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i),
+                     _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), m));
+#endif
+  for (; i < n; ++i) d[i] = s[i] & kRgbMask;
+}
+
+// d points at the destination of s[0]; later pixels go leftwards.
+inline void CopyRgbReversed(std::uint32_t* d, const std::uint32_t* s, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i m = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  for (; i + 4 <= n; i += 4) {
+    __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), m);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d - i - 3), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
+  }
+#endif
+  for (; i < n; ++i) *(d - i) = s[i] & kRgbMask;
+}
+
+// Lerp of a run onto the screen: opacity = param, times the pixel's alpha
+// when perPixel. Same rounding as LerpRgb; opacity 0 leaves d exactly.
+inline void LerpRow(std::uint32_t* d, int step, const std::uint32_t* s, int n, int param,
+                    bool perPixel) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(128);
+  const __m128i pv = _mm_set1_epi16(static_cast<short>(param));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(kRgbMask));
+  auto div255 = [&](__m128i t) {  // t already holds +128
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  auto mix = [&](__m128i sv, __m128i dv) {
+    __m128i ea = pv;
+    if (perPixel) {
+      ea = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sv, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      if (param != 255) ea = div255(_mm_add_epi16(_mm_mullo_epi16(ea, pv), half));
+    }
+    __m128i ia = _mm_sub_epi16(full, ea);
+    return div255(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sv, ea), _mm_mullo_epi16(dv, ia)), half));
+  };
+  for (; i + 4 <= n; i += 4) {
+    __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    std::uint32_t* dp = step > 0 ? d + i : d - i - 3;
+    if (step < 0) sv = _mm_shuffle_epi32(sv, _MM_SHUFFLE(0, 1, 2, 3));
+    __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dp));
+    __m128i lo = mix(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+    __m128i hi = mix(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dp), _mm_and_si128(_mm_packus_epi16(lo, hi), m));
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t* dp = d + step * i;
+    int ea = perPixel ? static_cast<int>(s[i] >> 24) : 255;
+    if (param != 255) ea = Div255(ea * param);
+    *dp = LerpRgb(s[i] & kRgbMask, *dp, static_cast<std::uint32_t>(ea));
+  }
+}
+
+using RowFn = void (*)(std::uint32_t* d, int step, const std::uint32_t* s, int n, bool transparent,
+                       const Blend& b);
+
+// Screen rows, specialised per blend mode and brightness.
+template <int Mode, bool Bright>
+void ScreenRow(std::uint32_t* d, int step, const std::uint32_t* s, int n, bool transparent,
+               const Blend& b) {
+  if constexpr (!Bright && (Mode == KIT_BLEND_NONE || Mode == KIT_BLEND_ALPHA)) {
+    LerpRow(d, step, s, n, Mode == KIT_BLEND_NONE ? 255 : b.param, transparent);
+    return;
+  }
+  for (int i = 0; i < n; ++i, d += step) {
+    std::uint32_t p = s[i];
+    int a = transparent ? static_cast<int>(p >> 24) : 255;
+    if (!a) continue;
+    int ea = Mode == KIT_BLEND_NONE ? a : Div255(a * b.param);
+    if (!ea) continue;
+    std::uint32_t rgb = Bright ? b.Bright(p) : (p & kRgbMask);
+    if constexpr (Mode == KIT_BLEND_ADD)
+      *d = AddRgb(rgb, *d, ea);
+    else if constexpr (Mode == KIT_BLEND_SUB)
+      *d = SubRgb(rgb, *d, ea);
+    else
+      *d = ea == 255 ? rgb : LerpRgb(rgb, *d, static_cast<std::uint32_t>(ea));
+  }
+}
+
+void ImageRow(std::uint32_t* d, int step, const std::uint32_t* s, int n, bool transparent,
+              const Blend& b) {
+  for (int i = 0; i < n; ++i, d += step) b.Plot(d, s[i], transparent);
+}
+
+RowFn PickRow(const Blend& b) {
+  if (b.imageTarget) return ImageRow;
+  static const RowFn table[4][2] = {
+      {ScreenRow<KIT_BLEND_NONE, false>, ScreenRow<KIT_BLEND_NONE, true>},
+      {ScreenRow<KIT_BLEND_ALPHA, false>, ScreenRow<KIT_BLEND_ALPHA, true>},
+      {ScreenRow<KIT_BLEND_ADD, false>, ScreenRow<KIT_BLEND_ADD, true>},
+      {ScreenRow<KIT_BLEND_SUB, false>, ScreenRow<KIT_BLEND_SUB, true>},
+  };
+  return table[b.mode][b.bright ? 1 : 0];
+}
+
 // One clipped row of an axis-aligned blit. src points at the store row,
 // [sx0, sx1) are store columns; dst is the target pixel for column sx0;
 // step is +1, or -1 when mirrored.
 void BlitRow(std::uint32_t* dst, int step, const std::uint32_t* src, int sx0, int sx1,
-             const Span* spans, std::size_t spanCount, bool transparent, const Blend& b) {
+             const Span* spans, std::size_t spanCount, bool transparent, const Blend& b,
+             RowFn row) {
   if (!transparent) {
     if (b.fast) {
-      if (step > 0) {
-        for (int sx = sx0; sx < sx1; ++sx) dst[sx - sx0] = src[sx] & kRgbMask;
-      } else {
-        for (int sx = sx0; sx < sx1; ++sx) *(dst - (sx - sx0)) = src[sx] & kRgbMask;
-      }
+      if (step > 0)
+        CopyRgb(dst, src + sx0, sx1 - sx0);
+      else
+        CopyRgbReversed(dst, src + sx0, sx1 - sx0);
+    } else if (b.alphaConst) {
+      LerpRow(dst, step, src + sx0, sx1 - sx0, b.param, false);
     } else {
-      for (int sx = sx0; sx < sx1; ++sx) b.Plot(dst + step * (sx - sx0), src[sx], false);
+      row(dst, step, src + sx0, sx1 - sx0, false, b);
     }
     return;
   }
   for (std::size_t i = 0; i < spanCount; ++i) {
     const Span& sp = spans[i];
+    if (sp.kind == 0) continue;
     int a0 = std::max<int>(sp.start, sx0);
     int a1 = std::min<int>(sp.start + sp.length, sx1);
-    if (a0 >= a1 || sp.kind == 0) continue;
+    if (a0 >= a1) continue;
     std::uint32_t* d = dst + step * (a0 - sx0);
     if (b.fast && sp.kind == 1) {
-      if (step > 0) {
-        for (int sx = a0; sx < a1; ++sx) d[sx - a0] = src[sx] & kRgbMask;
-      } else {
-        for (int sx = a0; sx < a1; ++sx) *(d - (sx - a0)) = src[sx] & kRgbMask;
-      }
-    } else if (b.fast) {
-      for (int sx = a0; sx < a1; ++sx, d += step) {
-        std::uint32_t s = src[sx];
-        int a = static_cast<int>(s >> 24);
-        if (a) b.Put(d, s & kRgbMask, a);
-      }
+      if (step > 0)
+        CopyRgb(d, src + a0, a1 - a0);
+      else
+        CopyRgbReversed(d, src + a0, a1 - a0);
+    } else if (b.alphaConst && sp.kind == 1) {
+      LerpRow(d, step, src + a0, a1 - a0, b.param, false);
     } else {
-      for (int sx = a0; sx < a1; ++sx, d += step) b.Plot(d, src[sx], true);
+      row(d, step, src + a0, a1 - a0, true, b);
     }
   }
 }
@@ -182,6 +333,7 @@ int DrawAxis(int x, int y, int handle, int transparent, bool mirror) {
   PixelStore* st = im->store.get();
   if (transparent) st->BuildSpans();
   Blend b = MakeBlend(t);
+  RowFn row = PickRow(b);
   // Store columns covered by the clipped destination.
   int sx0, sx1;
   std::uint32_t* firstDst;  // for sx0, on the destination row
@@ -205,7 +357,7 @@ int DrawAxis(int x, int y, int handle, int transparent, bool mirror) {
       spans = st->spans.data() + st->rowStart[sy];
       count = st->rowStart[sy + 1] - st->rowStart[sy];
     }
-    BlitRow(firstDst, step, srow, sx0, sx1, spans, count, transparent != 0, b);
+    BlitRow(firstDst, step, srow, sx0, sx1, spans, count, transparent != 0, b, row);
   }
   if (t.image) t.image->Touch();
   return 0;

@@ -71,6 +71,36 @@ TEST_F(KitDraw, BlendModesGiveExactPixels) {
   }
 }
 
+TEST_F(KitDraw, WideRowsBlendLikeSinglePixels) {
+  // Long runs take the vector path; single pixels the scalar one.
+  const int alphas[13] = {0, 1, 64, 127, 128, 129, 200, 254, 255, 255, 90, 30, 255};
+  std::vector<std::uint32_t> px(13);
+  for (int i = 0; i < 13; ++i) px[i] = Argb(alphas[i], 20 * i, 255 - 13 * i, (i * 77) % 256);
+  int row = Image(13, 1, px);
+  struct Mode {
+    int mode, param, transparent;
+    bool mirror;
+  };
+  for (Mode m : {Mode{KIT_BLEND_NONE, 0, 1, false}, Mode{KIT_BLEND_ALPHA, 77, 1, false},
+                 Mode{KIT_BLEND_ALPHA, 77, 0, true}, Mode{KIT_BLEND_NONE, 0, 1, true},
+                 Mode{KIT_BLEND_ALPHA, 200, 1, true}}) {
+    SCOPED_TRACE(m.mode * 1000 + m.param * 2 + (m.mirror ? 1 : 0));
+    for (int x = 0; x < 40; ++x)
+      for (int y = 0; y < 2; ++y) KitDrawRect(x, 10 + y * 10, x + 1, 11 + y * 10, Rgb(x * 6, 100, 250 - x * 6), 1);
+    KitSetBlendMode(m.mode, m.param);
+    if (m.mirror)
+      KitDrawImageMirrored(3, 10, row, m.transparent);
+    else
+      KitDrawImage(3, 10, row, m.transparent);
+    for (int i = 0; i < 13; ++i) {
+      int one = KitDeriveImage(i, 0, 1, 1, row);
+      KitDrawImage(m.mirror ? 3 + 12 - i : 3 + i, 20, one, m.transparent);
+    }
+    KitSetBlendMode(KIT_BLEND_NONE, 0);
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(KitTestPixel(x, 10), KitTestPixel(x, 20)) << x;
+  }
+}
+
 TEST_F(KitDraw, BrightnessMultipliesImagesAndShapes) {
   int img = Image(1, 1, {Argb(255, 200, 100, 50)});
   Fill(0);

@@ -16,7 +16,10 @@ class KitSdl : public ::testing::Test {
     KitTestReset();
     KitTestSetHeadless(false);
     KitChangeWindowMode(1);
-    KitSetWindowTitle("kit-sdl-test Ruvakの伝説");
+    // Windowed runs lock by title alone: one title per test, so parallel runs never meet.
+    std::string title = std::string("kit-sdl-test Ruvakの伝説 ") +
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    KitSetWindowTitle(title.c_str());
   }
   void TearDown() override {
     KitEnd();

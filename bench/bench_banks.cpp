@@ -20,24 +20,33 @@
 
 namespace {
 
-// The archives are generated once per run into a temporary directory.
-const std::string& StandInData() {
-  static const std::string dir = [] {
+// The archives are generated once per run into a temporary directory, which
+// goes away at exit.
+struct StandIn {
+  std::string dir;
+  StandIn() {
     char tmpl[] = "/tmp/ruvak_bench_XXXXXX";
-    std::string d = mkdtemp(tmpl);
+    if (!mkdtemp(tmpl)) {
+      std::perror("bench_banks: mkdtemp");
+      std::abort();
+    }
+    dir = tmpl;
     std::string error;
-    if (!WritePackedArchive(d + "/Image.qel", MakeImageFiles(), &error) ||
-        !WritePackedArchive(d + "/Sound.qel", MakeSoundFiles(), &error)) {
+    if (!WritePackedArchive(dir + "/Image.qel", MakeImageFiles(), &error) ||
+        !WritePackedArchive(dir + "/Sound.qel", MakeSoundFiles(), &error)) {
       std::fprintf(stderr, "bench_banks: %s\n", error.c_str());
       std::abort();
     }
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(StandInData(), ec);
-    });
-    return d;
-  }();
-  return dir;
+  }
+  ~StandIn() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+const std::string& StandInData() {
+  static const StandIn data;
+  return data.dir;
 }
 
 double PeakRssMiB() {

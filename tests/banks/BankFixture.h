@@ -23,7 +23,8 @@ class DataDir {
  public:
   DataDir() {
     char tmpl[] = "/tmp/ruvak_banks_XXXXXX";
-    path_ = mkdtemp(tmpl);
+    if (mkdtemp(tmpl)) path_ = tmpl;
+    EXPECT_FALSE(path_.empty()) << "cannot make a temporary directory";
   }
   ~DataDir() {
     std::error_code ec;

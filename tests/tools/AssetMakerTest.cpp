@@ -27,7 +27,8 @@ class TempDir {
  public:
   TempDir() {
     char tmpl[] = "/tmp/ruvak_assets_XXXXXX";
-    path_ = mkdtemp(tmpl);
+    if (mkdtemp(tmpl)) path_ = tmpl;
+    EXPECT_FALSE(path_.empty()) << "cannot make a temporary directory";
   }
   ~TempDir() {
     std::error_code ec;

@@ -9,7 +9,8 @@
 
 constexpr int STATE_AIRBORNE = 0;
 constexpr int STATE_GROUND = 1;
-constexpr int STATE_DYING = 10;   // never hit by attacks
+constexpr int STATE_DYING = 39;   // the player's death animation
+constexpr int STATE_UNHITTABLE = 10;  // an enemy's death sequence: never hit by attacks
 
 class Actor {
  public:

@@ -102,5 +102,82 @@ class Player : public Actor {
 
   // Save file: 1474 bytes at `path` (the game uses "save.dat").
   int LoadSave(const char* path = "save.dat");
-  int WriteSave(const char* path = "save.dat") const;
+  int WriteSave(const char* path = "save.dat");   // copies the gauge into flag 16
+  void SwitchStory();
+
+  // Kept attack slots (see the handler table in Player.cpp): place or clear
+  // the record only while `slot` still holds an attack of `type`.
+  // PlaceKeptAttack returns 1 when it placed the record, else 0.
+  int PlaceKeptAttack(int slot, int type, int x, int y);
+  void ClearKeptAttack(int slot, int type);
+
+  // Action handlers, one per style column and action state, run by Update.
+  void NormalAir();
+  void NormalGround();
+  void NormalAirAttack();
+  void NormalGroundAttack();
+  void NormalDash();
+  void NormalDashJump();
+  void NormalDarkBurst();
+  void NormalDarkFlame();
+  void NormalUltimate();
+  void NormalAttackChoice(int recoveryState);
+
+  void FireAir();
+  void FireGround();
+  void FireAirAttack();
+  void FireGroundAttack();
+  void FireDash();
+  void FireDashJump();
+  void FireStance();
+  void FireBreath();
+  void FirePillar();
+  void FireUltimate();
+  void FireBackstep();
+
+  void EarthAir();
+  void EarthGround();
+  void EarthAirAttack();
+  void EarthGroundAttack();
+  void EarthDash();
+  void EarthDashJump();
+  void EarthStance();
+  void EarthRootSpike();
+  void EarthUltimate();
+
+  void WaterAir();
+  void WaterGround();
+  void WaterBallAttack();
+  void WaterCast();
+  void WaterDash();
+  void WaterDashJump();
+  void WaterStance();
+  void WaterHealSpell();
+  void WaterIcicles();
+  void WaterOverdrive();
+
+  void WindAir();
+  void WindGround();
+  void WindAirAttack();
+  void WindGroundAttack();
+  void WindDash();
+  void WindDashJump();
+  void WindStance();
+  void WindAirRide();
+  void WindSpeedStar();
+
+  void FormAir();
+  void FormGround();
+  void FormAirAttack();
+  void FormGroundAttack();
+  void FormDash();
+  void FormDashJump();
+  void FormSpecial();
+  void FormFlameWave();
+  void FormNochiCall();
+
+ private:
+  void RunFollowUps();
+  void ThrowStoneChips(double centreX, double y);
+  void FollowCamera() const;
 };

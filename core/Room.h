@@ -7,6 +7,7 @@
 #include "core/HitEffect.h"
 #include "core/RoomExit.h"
 #include "core/RoomObject.h"
+#include "core/SoundBank.h"   // BGM_SILENCE
 #include "core/TileMap.h"
 
 class Enemy;
@@ -16,7 +17,6 @@ class Actor;
 
 constexpr int ROOM_OBJECT_COUNT = 20;
 constexpr int PICKUP_NOTICE_COUNT = 10;
-constexpr int BGM_SILENCE = 16;
 
 struct PickupNotice {
   int kind = -1;    // -1 free, 0 money, n > 0 one piece of item n - 1
@@ -58,6 +58,8 @@ class Room {
   int GetKillCount() const { return killCount; }
   void SetEnemySlotCount(int n);
   void SetExitCount(int n);                     // clamped to 0..20
+  // exitCount as the loops use it: events write the field directly.
+  int LiveExitCount() const;
 
   // Enemy storage: a room class registers its pools in declaration order;
   // a pool is named by its first enemy.
@@ -79,6 +81,8 @@ class Room {
   void DrawFront();
   void DrawPickupNotice(int i);
   void QueuePickupNotice(int kind, int amount);
+  // Opacity of a notice drawn at `age` (255: drawn without blending).
+  static int PickupNoticeAlpha(int age);
   static void AddHitSpark(HitEffect* effects, int x, int y, int kind, int element);
   static void AddPlayerDamageNumber(HitEffect* effects, int x, int y, int value, int style);
   static void AddEnemyDamageNumber(HitEffect* effects, int x, int y, int value, int style,
@@ -92,6 +96,7 @@ class Room {
   int DamagePlayer(Enemy& enemy, Player& player, HitEffect* effects);
 
  private:
+  int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage
   std::vector<Enemy*> storage_;
 };
 

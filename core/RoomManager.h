@@ -22,5 +22,8 @@ void ChangeRoom(int roomId);
 // The class name of a room id ("" for an unknown id).
 const char* RoomClassName(int roomId);
 
+// Moves the camera to keep the player in view and clamps it to CurrentRoom.
+void PlaceCamera(const Player& player);
+
 extern int CameraX;
 extern int CameraY;

@@ -1,0 +1,360 @@
+// The room ids of the world and the class each one builds.
+//
+// A room class takes its place in the game with one line: its entry's
+// builder becomes BuildRoom<ItsClass> (and its header is included above the
+// block). Until then the id builds a stand-in room that names the missing
+// class. The table is split into the four regions of the world so that work
+// on one region never touches the lines of another.
+#include "core/RoomFactory.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "core/ImageBank.h"
+#include "core/Room.h"
+
+// ---- Start and the four element regions: 11..15, 21..76, 185, 186.
+namespace {
+const RoomTableEntry kStartAndElementRooms[] = {
+    {11, "ZembaForest1Room", nullptr},
+    {12, "ZembaForest2Room", nullptr},
+    {13, "ZembaForest3Room", nullptr},
+    {14, "AtomicNochiHillRoom", nullptr},
+    {15, "BossNochiRoom", nullptr},
+    {21, "FireValley1Room", nullptr},
+    {22, "FireValley2Room", nullptr},
+    {23, "FireValley3Room", nullptr},
+    {24, "FireValley4Room", nullptr},
+    {25, "FireValley5Room", nullptr},
+    {26, "FireValley6Room", nullptr},
+    {27, "FireValley7Room", nullptr},
+    {28, "FireValley8Room", nullptr},
+    {29, "FireTemple1Room", nullptr},
+    {30, "FireTemple2Room", nullptr},
+    {31, "FireTemple3Room", nullptr},
+    {32, "FireTemple4Room", nullptr},
+    {33, "FireTemple5Room", nullptr},
+    {34, "EarthValley1Room", nullptr},
+    {35, "EarthValley2Room", nullptr},
+    {36, "EarthValley3Room", nullptr},
+    {37, "EarthValley4Room", nullptr},
+    {38, "EarthValley5Room", nullptr},
+    {39, "EarthValley6Room", nullptr},
+    {40, "EarthTemple1Room", nullptr},
+    {41, "EarthTemple2Room", nullptr},
+    {42, "EarthTemple3Room", nullptr},
+    {43, "EarthTemple4Room", nullptr},
+    {44, "EarthTemple5Room", nullptr},
+    {45, "EarthTemple6Room", nullptr},
+    {46, "KentryRoad1Room", nullptr},
+    {47, "KentryRoad2Room", nullptr},
+    {48, "KentryRoad3Room", nullptr},
+    {49, "KentryRoad4Room", nullptr},
+    {50, "WaterVillage1Room", nullptr},
+    {51, "WaterVillage2Room", nullptr},
+    {52, "WaterVillage3Room", nullptr},
+    {53, "WaterVillage4Room", nullptr},
+    {54, "WaterVillage5Room", nullptr},
+    {55, "WaterVillage6Room", nullptr},
+    {56, "WaterTemple1Room", nullptr},
+    {57, "WaterTemple2Room", nullptr},
+    {58, "WaterTemple3Room", nullptr},
+    {59, "WaterTemple4Room", nullptr},
+    {60, "WaterTemple5Room", nullptr},
+    {61, "SweetPool1Room", nullptr},
+    {62, "SweetPool2Room", nullptr},
+    {63, "SweetPool3Room", nullptr},
+    {64, "IronGorge1Room", nullptr},
+    {65, "IronGorge2Room", nullptr},
+    {66, "WindMountain1Room", nullptr},
+    {67, "WindMountain2Room", nullptr},
+    {68, "WindMountain3Room", nullptr},
+    {69, "WindMountain4Room", nullptr},
+    {70, "WindTemple1Room", nullptr},
+    {71, "WindTemple2Room", nullptr},
+    {72, "WindTemple3Room", nullptr},
+    {73, "WindTemple4Room", nullptr},
+    {74, "WindTemple5Room", nullptr},
+    {75, "WindTemple6Room", nullptr},
+    {76, "WindTemple7Room", nullptr},
+    {185, "HiddenZembaForestRoom", nullptr},
+    {186, "EvilGodChaos1Room", nullptr},
+};
+}  // namespace
+
+// ---- Middle story and the other world: 77..124, 135, 136.
+namespace {
+const RoomTableEntry kMiddleStoryRooms[] = {
+    {77, "TandooriRoad1Room", nullptr},
+    {78, "TandooriRoad2Room", nullptr},
+    {79, "TandooriRoad3Room", nullptr},
+    {80, "MithrilCliffRoom", nullptr},
+    {81, "DespairHighlands1Room", nullptr},
+    {82, "DespairHighlands2Room", nullptr},
+    {83, "DespairHighlands3Room", nullptr},
+    {84, "DespairVillageRoom", nullptr},
+    {85, "UpepeHideoutEntranceRoom", nullptr},
+    {86, "UpepeHideout1Room", nullptr},
+    {87, "UpepeHideout2Room", nullptr},
+    {88, "UpepeHideout3Room", nullptr},
+    {89, "UpepeHideout4Room", nullptr},
+    {90, "UpepeHideout5Room", nullptr},
+    {91, "UpepeHideout6Room", nullptr},
+    {92, "UpepePassage1Room", nullptr},
+    {93, "UpepePassage2Room", nullptr},
+    {94, "UpepeBattleRoom", nullptr},
+    {95, "BackRoadRoom", nullptr},
+    {96, "FlameSoulRoom", nullptr},
+    {97, "HumanVillageRoom", nullptr},
+    {98, "GorozoWorld1Room", nullptr},
+    {99, "DimensionWarpRoom", nullptr},
+    {100, "LineRoad1Room", nullptr},
+    {101, "LineRoad2Room", nullptr},
+    {102, "LineRoad3Room", nullptr},
+    {103, "CliffTownRoom", nullptr},
+    {104, "SunnyStreet1Room", nullptr},
+    {105, "SunnyStreet2Room", nullptr},
+    {106, "SunnyStreet3Room", nullptr},
+    {107, "WaterSoulRoom", nullptr},
+    {108, "NewTownRoom", nullptr},
+    {109, "BackfireCastleEntranceRoom", nullptr},
+    {110, "BackfireCastle1Room", nullptr},
+    {111, "BackfireCastle2Room", nullptr},
+    {112, "BackfireCastle3Room", nullptr},
+    {113, "BackfireCastle4Room", nullptr},
+    {114, "BackfireCastle5Room", nullptr},
+    {115, "BackfireHellRoom", nullptr},
+    {116, "SpringRoom", nullptr},
+    {117, "MrWallRoom", nullptr},
+    {118, "SummerRoom", nullptr},
+    {119, "EarthSoulRoom", nullptr},
+    {120, "AutumnRoom", nullptr},
+    {121, "HiddenDwellerRoom", nullptr},
+    {122, "WinterRoom", nullptr},
+    {123, "DimensionGap1Room", nullptr},
+    {124, "DimensionGap2Room", nullptr},
+    {135, "WindSoulRoom", nullptr},
+    {136, "DeadEndRoom", nullptr},
+};
+}  // namespace
+
+// ---- Late story, heaven hub, memories and trials: 125..134, 137..157, 211..220.
+namespace {
+const RoomTableEntry kLateStoryRooms[] = {
+    {125, "GorozoGarden1Room", nullptr},
+    {126, "GorozoGarden2Room", nullptr},
+    {127, "GorozoGarden3Room", nullptr},
+    {128, "GorozoGarden4Room", nullptr},
+    {129, "GorozoGarden5Room", nullptr},
+    {130, "GorozoGarden6Room", nullptr},
+    {131, "PlazaRoom", nullptr},
+    {132, "GorozoStairsRoom", nullptr},
+    {133, "GorozoWorld2Room", nullptr},
+    {134, "TrueGorozoWorldRoom", nullptr},
+    {137, "HeavenCave1Room", nullptr},
+    {138, "HeavenCave2Room", nullptr},
+    {139, "HeavenCave3Room", nullptr},
+    {140, "HeavenCave4Room", nullptr},
+    {141, "HeavenCave5Room", nullptr},
+    {142, "HeavenRoom", nullptr},
+    {143, "FireTrial1Room", nullptr},
+    {144, "FireTrial2Room", nullptr},
+    {145, "FireTrial3Room", nullptr},
+    {146, "FireTrial4Room", nullptr},
+    {147, "FireTrial5Room", nullptr},
+    {148, "WaterTrial1Room", nullptr},
+    {149, "WaterTrial2Room", nullptr},
+    {150, "WaterTrial3Room", nullptr},
+    {151, "WaterTrial4Room", nullptr},
+    {152, "WaterTrial5Room", nullptr},
+    {153, "EarthTrial1Room", nullptr},
+    {154, "EarthTrial2Room", nullptr},
+    {155, "EarthTrial3Room", nullptr},
+    {156, "EarthTrial4Room", nullptr},
+    {157, "EarthTrial5Room", nullptr},
+    {211, "MemoryPoolRoom", nullptr},
+    {212, "MemoryKeeperRoom", nullptr},
+    {213, "Memory1Room", nullptr},
+    {214, "Memory2Room", nullptr},
+    {215, "Memory3Room", nullptr},
+    {216, "UnknownRuvakLegendRoom", nullptr},
+    {217, "UpepeHiddenRoom", nullptr},
+    {218, "NatureFourJuniorRoom", nullptr},
+    {219, "MasterUpepeRoom", nullptr},
+    {220, "FragileRoom", nullptr},
+};
+}  // namespace
+
+// ---- Arena, endgame and extras: 158..184, 187..210.
+namespace {
+const RoomTableEntry kArenaAndEndgameRooms[] = {
+    {158, "WindTrial1Room", nullptr},
+    {159, "WindTrial2Room", nullptr},
+    {160, "WindTrial3Room", nullptr},
+    {161, "WindTrial4Room", nullptr},
+    {162, "WindTrial5Room", nullptr},
+    {163, "ArenaTrellRoom", nullptr},
+    {164, "ArenaOrbundRoom", nullptr},
+    {165, "ArenaVeskaRoom", nullptr},
+    {166, "ArenaDandyRoom", nullptr},
+    {167, "ArenaDragonRoom", nullptr},
+    {168, "ArenaBomberRoom", nullptr},
+    {169, "RuvakLegend1Room", nullptr},
+    {170, "RuvakLegend2Room", nullptr},
+    {171, "SealedLand1Room", nullptr},
+    {172, "SealedLand2Room", nullptr},
+    {173, "SealedLand3Room", nullptr},
+    {174, "SealedLand4Room", nullptr},
+    {175, "SealedLand5Room", nullptr},
+    {176, "SealedLand6Room", nullptr},
+    {177, "SealedLand7Room", nullptr},
+    {178, "SealedLand8Room", nullptr},
+    {179, "ZembaLegend1Room", nullptr},
+    {180, "ZembaLegend2Room", nullptr},
+    {181, "ZembaLegend3Room", nullptr},
+    {182, "GodsChoiceRoom", nullptr},
+    {183, "EmperorEndRoom", nullptr},
+    {184, "TruthRoom", nullptr},
+    {187, "NochiHuntRoom", nullptr},
+    {188, "MoneyCollectionRoom", nullptr},
+    {189, "HitAndAwayRoom", nullptr},
+    {190, "RuvakCastle1Room", nullptr},
+    {191, "RuvakCastleB1Room", nullptr},
+    {192, "RuvakCastleB2Room", nullptr},
+    {193, "RuvakCastleB3Room", nullptr},
+    {194, "RuvakCastleB4Room", nullptr},
+    {195, "RuvakCastleB5Room", nullptr},
+    {196, "VersusNomiRoom", nullptr},
+    {197, "RuvakCastle2Room", nullptr},
+    {198, "RuvakCastle3Room", nullptr},
+    {199, "RuvakCastle4Room", nullptr},
+    {200, "RuvakCastle5Room", nullptr},
+    {201, "SuicideSpotRoom", nullptr},
+    {202, "RuvakCastle6Room", nullptr},
+    {203, "RuvakCastle7Room", nullptr},
+    {204, "RuvakCastle8Room", nullptr},
+    {205, "RuvakCastle9Room", nullptr},
+    {206, "RuvakCastle10Room", nullptr},
+    {207, "DivineRuvakRoom", nullptr},
+    {208, "EvilGodChaos2Room", nullptr},
+    {209, "LegendArenaRoom", nullptr},
+    {210, "SurvivalRoom", nullptr},
+};
+}  // namespace
+
+// ---- Lookup and the stand-in rooms.
+namespace {
+
+struct RoomTable {
+  const RoomTableEntry* entries;
+  int count;
+};
+
+const RoomTable kTables[] = {
+    {kStartAndElementRooms, static_cast<int>(std::size(kStartAndElementRooms))},
+    {kMiddleStoryRooms, static_cast<int>(std::size(kMiddleStoryRooms))},
+    {kLateStoryRooms, static_cast<int>(std::size(kLateStoryRooms))},
+    {kArenaAndEndgameRooms, static_cast<int>(std::size(kArenaAndEndgameRooms))},
+};
+
+constexpr int kFallbackRoomId = 11;
+
+RoomBuilder g_overrides[LAST_ROOM_ID + 1] = {};
+
+// Where the player came from, for the stand-in's way back.
+int g_lastBuiltId = 0;
+int g_returnX = 0;
+int g_returnY = 250;
+
+// A room whose class is not written yet: the largest room size, so that any
+// target position lies inside it, a floor over the whole width, one door
+// back to the room the player came from, the first background and music 0.
+// Its name says which class it stands for.
+class StandInRoom : public Room {
+ public:
+  StandInRoom(const char* className, int backRoom, int backX, int backY)
+      : className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
+    Setup();
+  }
+
+  void Setup() override {
+    std::snprintf(name_, sizeof name_, "%s (未実装)", className_);
+    name = name_;
+    bgm = 0;
+    background = ImageBank[IMG_BACKGROUND];
+    SetExitCount(1);
+    exits[0].Init(kDoorX, kFloorY - kPlayerHeight, backX_, backY_, backRoom_);
+    SetEnemySlotCount(0);
+    tiles.Load60(kWidth, kHeight, Layout());
+  }
+
+ private:
+  static constexpr int kColumns = 60;
+  static constexpr int kRows = 60;
+  static constexpr int kWidth = kColumns * TILE_SIZE;
+  static constexpr int kHeight = kRows * TILE_SIZE;
+  static constexpr int kFloorY = (kRows - 1) * TILE_SIZE;
+  static constexpr int kPlayerHeight = 50;
+  static constexpr int kDoorX = 100;
+
+  static const int* Layout() {
+    static int table[kColumns * kRows] = {};
+    for (int c = 0; c < kColumns; ++c) table[c * kRows + kRows - 1] = 1;
+    return table;
+  }
+
+  const char* className_;
+  int backRoom_;
+  int backX_;
+  int backY_;
+  char name_[96] = "";
+};
+
+}  // namespace
+
+const RoomTableEntry* FindRoomEntry(int roomId) {
+  for (const RoomTable& table : kTables)
+    for (int i = 0; i < table.count; ++i)
+      if (table.entries[i].id == roomId) return &table.entries[i];
+  return nullptr;
+}
+
+int IsRoomIdInTable(int roomId) { return FindRoomEntry(roomId) != nullptr ? 1 : 0; }
+
+void NoteExitTaken(int x, int y) {
+  g_returnX = x;
+  g_returnY = y;
+}
+
+Room* BuildRoomForId(int roomId) {
+  const RoomTableEntry* entry = FindRoomEntry(roomId);
+  if (entry == nullptr) entry = FindRoomEntry(kFallbackRoomId);
+  const int id = entry->id;
+  const int cameFrom = g_lastBuiltId;
+  int backX = g_returnX;
+  int backY = g_returnY;
+  g_lastBuiltId = id;
+  g_returnX = 0;
+  g_returnY = 250;
+
+  if (g_overrides[id] != nullptr) return g_overrides[id]();
+  if (entry->build != nullptr) return entry->build();
+
+  // The way back: the door the player took (a warp's hidden position or an
+  // unknown origin lands at the new-game position of room 11).
+  int backRoom = cameFrom;
+  const bool reachable = backX >= 0 && backX < 3000 && backY >= 0 && backY < 3000;
+  if (!IsRoomIdInTable(backRoom) || backRoom == id || !reachable) {
+    backRoom = kFallbackRoomId;
+    backX = 0;
+    backY = 250;
+  }
+  return new StandInRoom(entry->className, backRoom, backX, backY);
+}
+
+RoomBuilder OverrideRoomBuilder(int roomId, RoomBuilder build) {
+  if (roomId < 0 || roomId > LAST_ROOM_ID) return nullptr;
+  RoomBuilder previous = g_overrides[roomId];
+  g_overrides[roomId] = build;
+  return previous;
+}

@@ -1,7 +1,5 @@
 #include "core/ItemShop.h"
 
-#include <cstring>
-
 #include "core/ImageBank.h"
 #include "core/ItemCatalog.h"
 #include "core/PadInput.h"

@@ -2,13 +2,17 @@
 // slot numbers; the handle is looked up only when drawing or playing.
 #pragma once
 
-// Slots named by the actor and attack code.
-constexpr int SLOT_BLANK = 23;            // 1 x 1 image that shows nothing
-constexpr int SLOT_DIGITS_BLUE = 263;     // bnum.png, heal numbers
-constexpr int SLOT_DIGITS_GREEN = 273;    // gnum.png, magic-point numbers
-constexpr int SLOT_LEVEL_UP = 35;
+#include "core/ImageBank.h"
 
-// Sound slots: voice n is slot 24 + n; effects from slot 44.
+// Image slots named by the actor and attack code.
+constexpr int SLOT_BLANK = IMG_BLANK;             // 1 x 1 image that shows nothing
+constexpr int SLOT_DIGITS_BLUE = IMG_DIGITS;      // bnum.png, heal numbers
+constexpr int SLOT_DIGITS_GREEN = IMG_DIGITS + 10;  // gnum.png, magic-point numbers
+constexpr int SLOT_LEVEL_UP = 35;                 // a cut-out of the status-bar sheet
+
+// SoundBank slots: voice n is slot 24 + n; the effect sounds from slot 44 in
+// the bank's order (the bank's header is kept out of here: it repeats a
+// constant of the room header).
 constexpr int SOUND_VOICE = 24;
 constexpr int SOUND_SYURI = 44;
 constexpr int SOUND_SWING = 45;

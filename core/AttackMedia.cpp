@@ -1,11 +1,6 @@
 #include "core/AttackMedia.h"
 
-#include "core/SoundBank.h"
 #include "kit/kit.h"
-
-static_assert(SOUND_VOICE == SND_VOICE && SOUND_SYURI == SND_EFFECT &&
-                  SOUND_RECOVER == SND_RECOVER,
-              "attack sounds follow the sound bank's slots");
 
 int SlotImage(int slot) {
   if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return 0;

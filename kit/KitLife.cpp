@@ -273,6 +273,7 @@ void KitTestReset() {
   ResetDrawState();
   KitSetStreamFunctions(nullptr);
   KitSeedRandom(kTestSeed);
+  KitTestSetRandomHook(nullptr);
   KitEnableLogFile(0);
   g_windowed = false;
   g_title.clear();

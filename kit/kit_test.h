@@ -55,3 +55,7 @@ void KitTestClearSoundLog();
 // Headless runs add the process id to it, so parallel test programs do not
 // refuse each other. Taking the lock here makes KitInit fail.
 std::string KitTestInstanceLockPath();
+
+// Scripted random numbers: while a hook is set, every KitRandom(n) returns
+// hook(n), kept within 0..n. KitTestReset clears it.
+void KitTestSetRandomHook(std::function<int(int n)> hook);

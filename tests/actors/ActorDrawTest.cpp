@@ -9,16 +9,17 @@
 #include "core/Camera.h"
 #include "core/ImageBank.h"
 #include "core/AttackMedia.h"
+#include "core/SoundBank.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "tests/actors/RoomFixture.h"
-#include "tests/actors/SoundSlots.h"
 #include "tests/support/KitFixture.h"
 
 namespace {
 
 constexpr int kSpareSlot = 900;  // a slot the bank never fills
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kFakeSoundBase = 5000;  // handles that the sound log shows
 
 class ActorDrawTest : public RoomFixture {
  protected:
@@ -36,12 +37,12 @@ class ActorDrawTest : public RoomFixture {
     KitDrawRect(0, 0, 10, 10, KitColor(255, 255, 255), 1);
     KitSetDrawTarget(KIT_TARGET_BACK);
     ImageBank[kSpareSlot] = image;
-    FillSoundBankWithFakeHandles();
+    for (int i = 0; i < SOUND_BANK_SLOTS; ++i) SoundBank[i] = kFakeSoundBase + i;
     KitTestClearSoundLog();
   }
   void TearDown() override {
     ImageBank[kSpareSlot] = 0;
-    EmptySoundBank();
+    for (int i = 0; i < SOUND_BANK_SLOTS; ++i) SoundBank[i] = 0;
     RoomFixture::TearDown();
   }
 

@@ -1,0 +1,182 @@
+#include "enemies/EnemyIdioms.h"
+
+#include <cmath>
+
+#include "core/ImageBank.h"
+#include "core/Room.h"
+#include "enemies/Enemy.h"
+#include "kit/kit.h"
+
+void PlayEnemySound(int soundSlot) {
+  if (soundSlot < 0 || soundSlot >= SOUND_BANK_SLOTS) return;
+  KitPlaySound(SoundBank[soundSlot], 1, 1);
+}
+
+int SheetCell(int firstSlot, int cell) {
+  const int slot = firstSlot + cell;
+  if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return ImageBank[IMG_BLANK];
+  return ImageBank[slot];
+}
+
+int BlankImage() { return ImageBank[IMG_BLANK]; }
+
+void SetFigures(Enemy& e, const EnemyFigures& f) {
+  e.exp = f.exp;
+  e.maxHp = f.hp;
+  e.width = f.width;
+  e.height = f.height;
+  e.attack = f.attack;
+  e.element = f.element;
+  e.noGravity = f.noGravity;
+  e.hasBodyHit = f.bodyHit;
+  e.SetAttackPoolSize(f.attackSlots);
+  e.image = SheetCell(f.sheet, 0);
+}
+
+int EnterDeathIfKilled(Enemy& e) {
+  if (e.hp > 0 || e.state == STATE_DEATH) return 0;
+  e.state = STATE_DEATH;
+  e.frame = 0;
+  return 1;
+}
+
+void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form) {
+  const int f = e.frame;
+  if (f == 0) {
+    PlayEnemySound(form.sound);
+    if (form.bodyOff && e.hasBodyHit == 1 && e.attackCount > 0) e.attacks[0].live = 0;
+  }
+  // Past the last frame the enemy is gone, so no cell is chosen for it.
+  if (f >= 0 && f < form.end) {
+    switch (form.images) {
+      case DEATH_WALKER:
+        if (f < 15)
+          e.image = SheetCell(firstSlot, form.cell + f / 5);
+        else
+          e.image = f % 2 ? BlankImage() : SheetCell(firstSlot, form.cell + 2);
+        break;
+      case DEATH_BIG_NOCHI:
+        if (f < 15)
+          e.image = SheetCell(firstSlot, form.cell);
+        else
+          e.image = f % 2 ? BlankImage() : SheetCell(firstSlot, form.cell + 1);
+        break;
+      case DEATH_ONE_CELL:
+        e.image = SheetCell(firstSlot, form.cell);
+        break;
+      case DEATH_EVEN_CELL:
+        if (f % 2 == 0) e.image = SheetCell(firstSlot, form.cell);
+        break;
+      case DEATH_COUNTING:
+        e.image = SheetCell(firstSlot, form.cell + (form.divisor > 0 ? f / form.divisor : 0));
+        break;
+      case DEATH_BLINK:
+        e.image = f % 2 ? BlankImage() : SheetCell(firstSlot, form.cell);
+        break;
+      case DEATH_ALTERNATE:
+        e.image = SheetCell(firstSlot, form.cell + f % 2);
+        break;
+    }
+  }
+  if (f == form.end) e.alive = 0;
+  e.frame = f + 1;
+}
+
+int TileAhead(const Actor& a, int dir) {
+  if (CurrentRoom == nullptr) return TILE_EMPTY;
+  const int footX = dir > 0 ? a.x + a.width : a.x;
+  return CurrentRoom->tiles.TileAt(footX, a.y + a.height);
+}
+
+int GroundAhead(const Actor& a, int dir) { return TileAhead(a, dir) != TILE_EMPTY ? 1 : 0; }
+
+void WalkAndTurn(Actor& a, int n, bool ledges) {
+  if (a.facing == 1) {
+    if (a.Move(n, 0) == 1 || (ledges && !GroundAhead(a, +1))) a.facing = 0;
+  }
+  if (a.facing == 0) {
+    if (a.Move(-n, 0) == 1 || (ledges && !GroundAhead(a, -1))) a.facing = 1;
+  }
+}
+
+int WalkOneWay(Actor& a, int n, bool ledges, int rightFacing) {
+  const int leftFacing = rightFacing == 1 ? 0 : 1;
+  if (a.facing == rightFacing) {
+    if (a.Move(n, 0) == 1 || (ledges && !GroundAhead(a, +1))) {
+      a.facing = leftFacing;
+      return 1;
+    }
+  } else {
+    if (a.Move(-n, 0) == 1 || (ledges && !GroundAhead(a, -1))) {
+      a.facing = rightFacing;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+void FacePlayer(Actor& a, const Actor& player) { a.facing = player.x >= a.x ? 1 : 0; }
+
+void FacePlayerStrict(Actor& a, const Actor& player) { a.facing = a.x < player.x ? 1 : 0; }
+
+double AimAngle(double fromX, double fromY, double toX, double toY) {
+  return std::atan2(toY - fromY, toX - fromX);
+}
+
+double AimAt(const Actor& from, const Actor& to) { return AimAngle(from.x, from.y, to.x, to.y); }
+
+double AimCentreAt(const Actor& from, const Actor& to) {
+  return AimAngle(from.x + from.width / 2, from.y + from.height / 2, to.x + to.width / 2,
+                  to.y + to.height / 2);
+}
+
+double WrapAngle(double angle) {
+  // A broken direction would never come into range; leave it as it is.
+  if (!std::isfinite(angle)) return angle;
+  // Whole turns at once for far-off values, then the turn-by-turn rule.
+  if (std::fabs(angle) > 1000 * ENEMY_TWO_PI) angle = std::fmod(angle, ENEMY_TWO_PI);
+  while (angle < 0) angle += ENEMY_TWO_PI;
+  while (angle >= ENEMY_TWO_PI) angle -= ENEMY_TWO_PI;
+  return angle;
+}
+
+void SteerSlowPellets(Actor& owner, const Actor& player) {
+  const double px = player.x + player.width / 2;
+  const double py = player.y + player.height / 2;
+  for (AttackObject& shot : owner.attacks) {
+    if (shot.type != ATTACK_EARTH_PELLET_SLOW) continue;
+    const double direction = WrapAngle(shot.direction);
+    double target = std::atan2(py - (shot.y + shot.height / 2), px - (shot.x + shot.width / 2));
+    if (target < 0) target += ENEMY_TWO_PI;
+    const double d = target - direction;
+    if ((d > -ENEMY_PI && d < 0) || d > ENEMY_PI)
+      shot.direction = direction - 0.01;
+    else
+      shot.direction = direction + 0.01;
+  }
+}
+
+void LeaningTurn(Actor& a, const Actor& player) {
+  const int r = KitRandom(50);
+  a.roll = r;
+  if (player.x < a.x)
+    a.facing = r < 21 ? 1 : 0;
+  else
+    a.facing = r > 20 ? 1 : 0;
+}
+
+AttackObject* KeptShot(Actor& owner, int slot) {
+  if (slot < 0 || slot >= owner.attackCount || slot >= static_cast<int>(owner.attacks.size()))
+    return nullptr;
+  return &owner.attacks[slot];
+}
+
+AttackObject* KeptShot(Actor& owner, int slot, int type) {
+  AttackObject* shot = KeptShot(owner, slot);
+  return shot != nullptr && shot->type == type ? shot : nullptr;
+}
+
+void ClearKeptShot(Actor& owner, int& slot) {
+  if (AttackObject* shot = KeptShot(owner, slot)) shot->Clear();
+  slot = -1;
+}

@@ -115,6 +115,9 @@ class Room {
   void SpawnOnceAtRight();
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
+  // The soul-gift villager of the element towns: the first two members
+  // (question, then request), each while shown (rooms/regions/ElementTowns.cpp).
+  void DrawOverlayTown();
 
  private:
   int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage

@@ -150,6 +150,34 @@ TEST_F(Horigod, SecondChangeWaitsForTheFirstToFinish) {
   EXPECT_EQ(e.exp, 4);
 }
 
+TEST_F(Horigod, LastFormDriftStepsDrawMultiplierBeforeSign) {
+  Horigod3Boss e;
+  Spawn(e, 400, 100, 1);
+  e.state = 0;
+  random.Script({1, 0, 0, 1});  // vertical: x2, minus; horizontal: x1, plus
+  Ticks(e, player, 1);
+  EXPECT_EQ(e.aiVarB, -2);
+  EXPECT_EQ(e.aiVarA, 1);
+  EXPECT_EQ(e.state, 1);
+}
+
+TEST_F(Horigod, AttacksThatEndWithoutAFrameResetShortenTheNextDrift) {
+  // Only the dash-like states reset the counter on the way out; the others
+  // hand it to the drift, which then chooses as soon as it passes 60.
+  Horigod3Boss e;
+  Spawn(e, 400, 100, 1);
+  e.state = 5;  // light cross, ends after c = 69
+  e.frame = 69;
+  Ticks(e, player, 1);
+  EXPECT_EQ(e.state, 0);
+  EXPECT_EQ(e.frame, 70);
+  random.Clear();
+  random.Script({0, 0, 0, 0, 0});
+  Ticks(e, player, 2);  // aim, then one drift frame and the choice
+  EXPECT_EQ(e.state, 2);
+  EXPECT_EQ(random.Calls().back(), 6);
+}
+
 TEST_F(Horigod, NeedleRainFollowsThePhase) {
   Horigod3Boss e;
   Spawn(e, 400, 100, 1);

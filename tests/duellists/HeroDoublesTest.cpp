@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/Camera.h"
 #include "enemies/HeroDoubles.h"
 #include "enemies/LightDouble.h"
 #include "enemies/RivalMari.h"
+#include "kit/kit.h"
 #include "tests/duellists/DuellistSupport.h"
 
 namespace {
@@ -293,6 +295,44 @@ TEST_F(HeroDoubles, DeathTurnsAnyStateIntoTheSilentSequence) {
   Run();
   EXPECT_EQ(e.state, 10);
   EXPECT_EQ(Kills(), 1);
+}
+
+TEST_F(HeroDoubles, ElementDoublesAreDrawnDarkenedAndTheLightDoubleIsNot) {
+  CameraX = 0;
+  CameraY = 0;
+  const unsigned int red = KitColor(255, 0, 0);
+  const int picture = KitCreateImage(50, 50);
+  KitSetDrawTarget(picture);
+  KitDrawRect(0, 0, 50, 50, red, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  Ruvak1Boss dark;
+  Ruvak5Boss light;
+  for (Enemy* e : {static_cast<Enemy*>(&dark), static_cast<Enemy*>(&light)}) {
+    e->x = 100;
+    e->y = 100;
+    e->facing = 1;
+    e->image = picture;
+    KitClearScreen();
+    e->Draw();
+    const unsigned int shown = KitTestPixel(120, 120) & 0xFFFFFF;
+    const int r = static_cast<int>((shown >> 16) & 0xFF);
+    if (e == &dark)
+      EXPECT_NEAR(r, 100, 2);
+    else
+      EXPECT_EQ(r, 255);
+  }
+  // The brightness is back to normal afterwards.
+  KitClearScreen();
+  KitDrawRect(0, 0, 10, 10, red, 1);
+  EXPECT_EQ(KitTestPixel(5, 5) & 0xFFFFFF, red);
+}
+
+TEST_F(HeroDoubles, DashAfterimagesHoldBankSlots) {
+  Ruvak1Boss e;
+  PlaceStanding(e, 300, 0);
+  Ticks(e, 12);  // the retreat turn and 11 dash frames
+  ASSERT_GT(e.trail.count, 0);
+  EXPECT_EQ(e.trail.image[0], 812);  // second sheet, cell 0
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -172,7 +173,7 @@ void SenpuuBoss::Think(Player& player) {
 void SenpuuBoss::Draw() {
   const int blink = invincible % 4;
   if (blink != 2 && blink != 3)
-    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, aiVarB * kSpinStep, image,
+    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, aiVarB * kSpinStep, SlotImage(image),
                              kSpinAlpha);
   trail.Draw(kTrailAlpha);
   DrawAttacks();

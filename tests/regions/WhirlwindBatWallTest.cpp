@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "core/ImageBank.h"
 #include "core/Camera.h"
 #include "enemies/WhirlwindBatWall.h"
 #include "kit/kit.h"
@@ -134,7 +135,9 @@ TEST_F(LoneBosses, SenpuuDrawsRotatedAboutItsCentreAndBlinks) {
   SenpuuBoss e;
   e.x = 100;
   e.y = 100;
-  e.image = picture;
+  constexpr int kSlot = 500;  // figures hold bank slots, drawn through the bank
+  ImageBank[kSlot] = picture;
+  e.image = kSlot;
   auto reddish = [](std::uint32_t p) { return ((p >> 16) & 0xff) > 200 && (p & 0xff) < 60; };
   auto bluish = [](std::uint32_t p) { return (p & 0xff) > 200 && ((p >> 16) & 0xff) < 60; };
 

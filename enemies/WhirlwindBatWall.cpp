@@ -67,8 +67,6 @@ void FireWave(Enemy& e, bool fromLeft) {
     e.SpawnAttack(e.attack, e.x + e.width - 60, e.y, 0, ATTACK_FIRE_WAVE);
 }
 
-// The sound plays once for each moment the creature fires.
-
 // Fifteen columns straight down with a gap of three (shorter at an edge).
 void FireCurtain(Enemy& e, int gapCentre) {
   PlayEnemySound(kVoice09);
@@ -78,6 +76,7 @@ void FireCurtain(Enemy& e, int gapCentre) {
   }
 }
 
+// Each attack plays its voice once for every moment it fires.
 void BackfAttack(Enemy& e) {
   e.image = SheetCell(kBackfSheet, 0);
   ++e.frame;

@@ -118,6 +118,8 @@ class Room {
   // The soul-gift villager of the element towns: the first two members
   // (question, then request), each while shown (rooms/regions/ElementTowns.cpp).
   void DrawOverlayTown();
+  // Temple boss rooms: their two reward signs, first and second member.
+  void DrawOverlayBossReward();
 
  private:
   int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage

@@ -15,6 +15,8 @@
 #include "core/Room.h"
 #include "rooms/RoomLayout.h"
 
+#include "rooms/regions/TempleBossRooms.h"
+
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 #include "rooms/regions/ElementTowns.h"
 #include "rooms/regions/FireValley.h"
@@ -38,7 +40,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {30, "FireTemple2Room", BuildRoom<FireTemple2Room>},
     {31, "FireTemple3Room", BuildRoom<FireTemple3Room>},
     {32, "FireTemple4Room", BuildRoom<FireTemple4Room>},
-    {33, "FireTemple5Room", nullptr},
+    {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
     {34, "EarthValley1Room", BuildRoom<EarthValley1Room>},
     {35, "EarthValley2Room", nullptr},
     {36, "EarthValley3Room", nullptr},
@@ -50,7 +52,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {42, "EarthTemple3Room", nullptr},
     {43, "EarthTemple4Room", nullptr},
     {44, "EarthTemple5Room", nullptr},
-    {45, "EarthTemple6Room", nullptr},
+    {45, "EarthTemple6Room", BuildRoom<EarthTemple6Room>},
     {46, "KentryRoad1Room", nullptr},
     {47, "KentryRoad2Room", nullptr},
     {48, "KentryRoad3Room", nullptr},
@@ -65,7 +67,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {57, "WaterTemple2Room", nullptr},
     {58, "WaterTemple3Room", nullptr},
     {59, "WaterTemple4Room", nullptr},
-    {60, "WaterTemple5Room", nullptr},
+    {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
     {61, "SweetPool1Room", nullptr},
     {62, "SweetPool2Room", nullptr},
     {63, "SweetPool3Room", nullptr},
@@ -81,7 +83,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {73, "WindTemple4Room", nullptr},
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
-    {76, "WindTemple7Room", nullptr},
+    {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
     {185, "HiddenZembaForestRoom", nullptr},
     {186, "EvilGodChaos1Room", nullptr},
 };

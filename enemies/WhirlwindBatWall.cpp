@@ -4,6 +4,7 @@
 
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -67,8 +68,6 @@ void FireWave(Enemy& e, bool fromLeft) {
     e.SpawnAttack(e.attack, e.x + e.width - 60, e.y, 0, ATTACK_FIRE_WAVE);
 }
 
-// The sound plays once for each moment the creature fires.
-
 // Fifteen columns straight down with a gap of three (shorter at an edge).
 void FireCurtain(Enemy& e, int gapCentre) {
   PlayEnemySound(kVoice09);
@@ -78,6 +77,7 @@ void FireCurtain(Enemy& e, int gapCentre) {
   }
 }
 
+// Each attack plays its voice once for every moment it fires.
 void BackfAttack(Enemy& e) {
   e.image = SheetCell(kBackfSheet, 0);
   ++e.frame;
@@ -173,7 +173,7 @@ void SenpuuBoss::Think(Player& player) {
 void SenpuuBoss::Draw() {
   const int blink = invincible % 4;
   if (blink != 2 && blink != 3)
-    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, aiVarB * kSpinStep, image,
+    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, aiVarB * kSpinStep, SlotImage(image),
                              kSpinAlpha);
   trail.Draw(kTrailAlpha);
   DrawAttacks();

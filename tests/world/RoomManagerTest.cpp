@@ -297,7 +297,7 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
     ASSERT_NE(CurrentRoom, nullptr) << id;
     const int expectId = IsRoomIdInTable(id) ? id : 11;
     EXPECT_EQ(player.roomId, expectId);
-    // A stand-in names its missing class; a written room shows its own title.
+    // A stand-in names its missing class; a written room has its own title.
     if (std::strstr(CurrentRoom->name, "(未実装)") != nullptr) {
       EXPECT_NE(std::strstr(CurrentRoom->name, RoomClassName(expectId)), nullptr) << id;
     }

@@ -1,5 +1,6 @@
 #include "enemies/BlockMimics.h"
 
+#include "core/AttackMedia.h"
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
 #include "enemies/EnemyIdioms.h"
@@ -116,10 +117,10 @@ void BlockMimic2Enemy::Think(Player& player) {
 // the shots come after the body.
 void BlockMimic2Enemy::Draw() {
   if (invincible % 4 < 2) {
-    DrawImageAtCamera(x, y, SheetCell(kMimic2Sheet, 0), 1);
-    DrawImageAtCamera(x + 25, y, SheetCell(kMimic2Sheet, 3), 1);
-    DrawImageAtCamera(x, y + 25, SheetCell(kMimic2Sheet, 12), 1);
-    DrawImageAtCamera(x + 25, y + 25, SheetCell(kMimic2Sheet, 15), 1);
+    DrawImageAtCamera(x, y, SlotImage(SheetCell(kMimic2Sheet, 0)), 1);
+    DrawImageAtCamera(x + 25, y, SlotImage(SheetCell(kMimic2Sheet, 3)), 1);
+    DrawImageAtCamera(x, y + 25, SlotImage(SheetCell(kMimic2Sheet, 12)), 1);
+    DrawImageAtCamera(x + 25, y + 25, SlotImage(SheetCell(kMimic2Sheet, 15)), 1);
   }
   trail.Draw(110);
   DrawAttacks();

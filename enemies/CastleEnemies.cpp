@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AttackMedia.h"
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
 #include "core/Room.h"
@@ -201,7 +202,8 @@ void RmentaiEnemy::Think(Player&) {
 void RmentaiEnemy::Draw() {
   const int blink = invincible % 4;
   if (blink != 2 && blink != 3)
-    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1.0, aiVarB * kSpinStep, image, 250);
+    DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1.0, aiVarB * kSpinStep,
+                             SlotImage(image), 250);
   trail.Draw(110);
   DrawAttacks();
 }
@@ -606,7 +608,7 @@ void DeathBoss::Think(Player& player) {
       image = SheetCell(kDeathSheet, 3);
       Move(6 - 12 * facing, 0);
       Move(0, 6 - 12 * aiVarB);
-      RecordAfterimage(*this, 3, frame - 15, 5);
+      trail.Record(3, frame - 15, 5, x, y, image, facing);
       const int c = ++frame;
       if (c > 40) EndState(*this, DEATH_SPIRAL);
       break;

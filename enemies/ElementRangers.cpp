@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/AttackMedia.h"
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
 #include "core/Room.h"
@@ -96,7 +97,7 @@ bool Climb(Enemy& e, const Route& r, bool mayWalk) {
   }
   if (e.speedY > -5 && e.speedY < 5 && e.landed == 0) {
     WalkAhead(e, 13);
-    RecordAfterimage(e, 2, e.frame, e.roll / 2);
+    e.trail.Record(2, e.frame, e.roll / 2, e.x, e.y, e.image, e.facing);
     if (e.roll < 3) ++e.roll;
     return false;
   }
@@ -158,9 +159,9 @@ void BackToChoosing(Enemy& e) {
 void DrawBodyFacing(Enemy& e) {
   if (e.invincible % 4 >= 2) return;
   if (e.facing == 1)
-    DrawImageAtCamera(e.x, e.y, e.image, 1);
+    DrawImageAtCamera(e.x, e.y, SlotImage(e.image), 1);
   else
-    DrawImageMirroredAtCamera(e.x, e.y, e.image, e.width);
+    DrawImageMirroredAtCamera(e.x, e.y, SlotImage(e.image), e.width);
 }
 
 }  // namespace
@@ -224,7 +225,7 @@ void HirengerBoss::Think(Player& player) {
         if (c == 20) roll = SpawnAttack(attack, x - 40, y - 15, facing, ATTACK_FIRE_SLASH);
         WalkAhead(*this, 8);
         if (AttackObject* slash = KeptShot(*this, roll)) slash->SetPosition(x - 40, y - 15);
-        RecordAfterimage(*this, 3, c, (c - 21) / 3);
+        trail.Record(3, c, (c - 21) / 3, x, y, image, facing);
       }
       // Whatever the slot holds by now is cleared: the slash is over.
       if (c == 60) ClearKeptShot(*this, roll);
@@ -253,7 +254,7 @@ KazerengerBoss::KazerengerBoss() {
 void KazerengerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
   if (state != STATE_DEATH) {
-    RecordAfterimage(*this, 3, frame, 3);
+    trail.Record(3, frame, 3, x, y, image, facing);
     // The attack timer runs beside the states: tornados up and down when
     // the player passes under or over it.
     if (aiVarB == 0) {

@@ -181,16 +181,6 @@ void ClearKeptShot(Actor& owner, int& slot) {
   slot = -1;
 }
 
-int ImageSlotOf(int handle) {
-  for (int s = 0; s < IMAGE_BANK_SLOTS; ++s)
-    if (ImageBank[s] == handle) return s;
-  return IMG_BLANK;
-}
-
-void RecordAfterimage(Enemy& e, int interval, int frame, int maxCount) {
-  e.trail.Record(interval, frame, maxCount, e.x, e.y, ImageSlotOf(e.image), e.facing);
-}
-
 void ReaimTriggeredShots(Actor& owner, const Actor& player) {
   const double px = player.x + player.width / 2;
   const double py = player.y + player.height / 2;

@@ -122,12 +122,6 @@ AttackObject* KeptShot(Actor& owner, int slot);
 AttackObject* KeptShot(Actor& owner, int slot, int type);
 // Clears the kept record (when there is one) and forgets the index.
 void ClearKeptShot(Actor& owner, int& slot);
-
-// The trail draws bank slots while an enemy's `image` holds the handle of a
-// cell: this is the slot holding that handle (IMG_BLANK when none does).
-int ImageSlotOf(int handle);
-// Records the enemy's current picture, position and facing in its trail.
-void RecordAfterimage(Enemy& e, int interval, int frame, int maxCount);
 // Turns every record of the pool whose trigger is set toward the player's
 // centre, aiming from the record's position plus 10 on both axes.
 void ReaimTriggeredShots(Actor& owner, const Actor& player);

@@ -226,12 +226,12 @@ void Nochi10Boss::Think(Player& player) {
     case N10_DASH: {
       const int c = ++frame;
       if (c < 40) {
-        RecordAfterimage(*this, 3, c, 1);
+        trail.Record(3, c, 1, x, y, image, facing);
         image = SheetCell(kNochi10Sheet, 1);
         facing = x <= player.x ? 1 : 0;
       } else if (c < 300) {
         image = SheetCell(kNochi10Sheet, 1);
-        RecordAfterimage(*this, 3, c, 5);
+        trail.Record(3, c, 5, x, y, image, facing);
         if (Move(Ahead(*this, 14), 0) == 1) {
           facing = 1 - facing;
           frame = 300;

@@ -192,6 +192,7 @@ TEST_F(Rangers, FireChargeTrailNeverHoldsMoreThanTenAfterimages) {
     if (e.trail.count > most) most = e.trail.count;
   }
   EXPECT_EQ(most, 10);  // c = 59 asks for (59 - 21) / 3 = 12
+  e.Draw();             // draws its ten entries and no more
   // The recorded pictures are bank slots of the ranger's sheet.
   EXPECT_EQ(e.trail.image[0], 722 + 2);
 }

@@ -7,11 +7,15 @@
 // on one region never touches the lines of another.
 #include "core/RoomFactory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 #include "core/ImageBank.h"
 #include "core/Room.h"
+#include "rooms/RoomLayout.h"
+
+#include "rooms/regions/TempleBossRooms.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 namespace {
@@ -33,7 +37,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {30, "FireTemple2Room", nullptr},
     {31, "FireTemple3Room", nullptr},
     {32, "FireTemple4Room", nullptr},
-    {33, "FireTemple5Room", nullptr},
+    {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
     {34, "EarthValley1Room", nullptr},
     {35, "EarthValley2Room", nullptr},
     {36, "EarthValley3Room", nullptr},
@@ -45,7 +49,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {42, "EarthTemple3Room", nullptr},
     {43, "EarthTemple4Room", nullptr},
     {44, "EarthTemple5Room", nullptr},
-    {45, "EarthTemple6Room", nullptr},
+    {45, "EarthTemple6Room", BuildRoom<EarthTemple6Room>},
     {46, "KentryRoad1Room", nullptr},
     {47, "KentryRoad2Room", nullptr},
     {48, "KentryRoad3Room", nullptr},
@@ -60,7 +64,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {57, "WaterTemple2Room", nullptr},
     {58, "WaterTemple3Room", nullptr},
     {59, "WaterTemple4Room", nullptr},
-    {60, "WaterTemple5Room", nullptr},
+    {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
     {61, "SweetPool1Room", nullptr},
     {62, "SweetPool2Room", nullptr},
     {63, "SweetPool3Room", nullptr},
@@ -76,7 +80,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {73, "WindTemple4Room", nullptr},
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
-    {76, "WindTemple7Room", nullptr},
+    {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
     {185, "HiddenZembaForestRoom", nullptr},
     {186, "EvilGodChaos1Room", nullptr},
 };
@@ -272,8 +276,8 @@ int g_returnY = 250;
 // Its name says which class it stands for.
 class StandInRoom : public Room {
  public:
-  StandInRoom(const char* className, int backRoom, int backX, int backY)
-      : className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
+  StandInRoom(int roomId, const char* className, int backRoom, int backX, int backY)
+      : roomId_(roomId), className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
     Setup();
   }
 
@@ -285,7 +289,7 @@ class StandInRoom : public Room {
     SetExitCount(1);
     exits[0].Init(kDoorX, kFloorY - kPlayerHeight, backX_, backY_, backRoom_);
     SetEnemySlotCount(0);
-    tiles.Load60(kWidth, kHeight, Layout());
+    tiles.Load60(kWidth, kHeight, Layout(roomId_));
   }
 
  private:
@@ -297,12 +301,18 @@ class StandInRoom : public Room {
   static constexpr int kPlayerHeight = 50;
   static constexpr int kDoorX = 100;
 
-  static const int* Layout() {
-    static int table[kColumns * kRows] = {};
+  // The room's own grid where it has one, in the top-left corner, over the
+  // floor that leads to the door back.
+  static const int* Layout(int roomId) {
+    static int table[kColumns * kRows];
+    const RoomLayout* layout = FindRoomLayout(roomId);
+    if (layout == nullptr || !GridToTable(layout->text, kRows, table, kColumns * kRows))
+      std::fill(std::begin(table), std::end(table), 0);
     for (int c = 0; c < kColumns; ++c) table[c * kRows + kRows - 1] = 1;
     return table;
   }
 
+  int roomId_;
   const char* className_;
   int backRoom_;
   int backX_;
@@ -349,7 +359,7 @@ Room* BuildRoomForId(int roomId) {
     backX = 0;
     backY = 250;
   }
-  return new StandInRoom(entry->className, backRoom, backX, backY);
+  return new StandInRoom(id, entry->className, backRoom, backX, backY);
 }
 
 RoomBuilder OverrideRoomBuilder(int roomId, RoomBuilder build) {

@@ -42,9 +42,7 @@ void MoveTurning(Enemy& e, int dx, int dy = 0) {
   if (e.Move(dx, dy) == 1) e.facing = Turned(e.facing);
 }
 
-void Trail(Enemy& e, int sheet, int cells, int counter, int maxCount) {
-  RecordShownTrail(e, 3, counter, maxCount, {sheet, cells});
-}
+void Trail(Enemy& e, int counter, int maxCount) { RecordShownTrail(e, 3, counter, maxCount); }
 
 void SetUp(Enemy& e, const EnemyFigures& figures) {
   SetFigures(e, figures);
@@ -120,7 +118,7 @@ void TrellBoss::Think(Player& player) {
       break;
     case 4:
       Move(10 * fwd, 0);
-      Trail(*this, kTrellSheet, 8, frame, 5);
+      Trail(*this, frame, 5);
       Show(*this, kTrellSheet, SpinCell(frame));
       ++frame;
       step = (step + 1) % 20;
@@ -132,7 +130,7 @@ void TrellBoss::Think(Player& player) {
     case 5:
       MoveTurning(*this, 10 * fwd);
       step = (step + 1) % 20;
-      Trail(*this, kTrellSheet, 8, frame, 5);
+      Trail(*this, frame, 5);
       Show(*this, kTrellSheet, SpinCell(step));
       if (++frame >= 60) {
         frame = 0;
@@ -161,7 +159,7 @@ void OrbundBoss::Think(Player&) {
       int c = frame + 1;
       if (c > 180) c = 50;  // keeps the trail full
       frame = c;
-      Trail(*this, kOrbundSheet, 5, c, 3);
+      Trail(*this, c, 3);
       // Both ways in one frame: a right-wall turn runs on left at once.
       if (facing == 1 && Move(11, 0) == 1) {
         facing = 0;
@@ -341,7 +339,7 @@ void DandyBoss::Think(Player&) {
         state = 2;
       }
       Show(*this, kDandySheet, (step / 10) % 2);
-      Trail(*this, kDandySheet, 3, step, 3);
+      Trail(*this, step, 3);
       break;
     case 4: {
       if (step == 0) PlayEnemySound(kWarpSound);
@@ -507,7 +505,7 @@ void BommerBoss::Think(Player& player) {
       break;
     case 4:
       Move(10 * Forward(*this), 0);
-      Trail(*this, kBommerSheet, 6, frame, 5);
+      Trail(*this, frame, 5);
       Show(*this, kBommerSheet, 3);
       ++frame;
       if (speedY == 0 && landed == 0) Bomb(*this, ENEMY_PI / 2);
@@ -518,7 +516,7 @@ void BommerBoss::Think(Player& player) {
       }
       break;
     case 5:
-      Trail(*this, kBommerSheet, 6, frame, 5);
+      Trail(*this, frame, 5);
       Show(*this, kBommerSheet, 4 + (frame % 6) / 3);
       if (speedY == 0 && step < 40) {
         if (step == 0) {
@@ -547,7 +545,7 @@ void BommerBoss::Think(Player& player) {
         facing = Turned(facing);
         PlayEnemySound(kRunSound);
       }
-      Trail(*this, kBommerSheet, 6, frame, 5);
+      Trail(*this, frame, 5);
       Show(*this, kBommerSheet, 2);
       const int f = ++frame;
       if (f > 40 && f < 80) Move(40 * Forward(*this), 0);

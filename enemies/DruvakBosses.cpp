@@ -4,6 +4,7 @@
 
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -215,15 +216,15 @@ void DruvakBoss::Draw() {
   if (invincible % 4 < 2) {
     if (hp < kLastPhaseHp) {
       KitSetDrawBrightness(255, 100, 100);
-      DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, step * 0.06283185241, image, 250);
+      DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, step * 0.06283185241, SlotImage(image), 250);
       KitSetDrawBrightness(255, 255, 255);
     } else {
       const bool tinted = hp < kWideWavesHp;
       if (tinted) KitSetDrawBrightness(255, 100, 100);
       if (facing == 1)
-        DrawImageAtCamera(x, y, image, 1);
+        DrawImageAtCamera(x, y, SlotImage(image), 1);
       else
-        DrawImageMirroredAtCamera(x, y, image, width);
+        DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
       if (tinted) KitSetDrawBrightness(255, 255, 255);
     }
   }

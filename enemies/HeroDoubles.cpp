@@ -5,6 +5,7 @@
 #include "core/DrawHelpers.h"
 #include "core/ImageBank.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -339,7 +340,7 @@ void WindMove(Enemy& e) {
       }
       if (e.frame < 55) {
         e.speedY = 1;
-        RecordShownTrail(e, 3, e.frame, 5, kDoubles[WIND].look.sheet, kDoubles[WIND].look.sheet2);
+        RecordShownTrail(e, 3, e.frame, 5);
       }
       if (e.frame >= 62) {
         EndMove(e, sheet);
@@ -421,21 +422,10 @@ int PickByRoll(const RollRow& row, int r) {
 
 namespace {
 
-int ShownSlot(int image, SheetSpan span) {
-  for (int c = 0; c < span.cells; ++c) {
-    const int s = span.first + c;
-    if (s >= 0 && s < IMAGE_BANK_SLOTS && ImageBank[s] == image) return s;
-  }
-  return -1;
-}
-
 }  // namespace
 
-void RecordShownTrail(Enemy& e, int interval, int frame, int maxCount, SheetSpan a, SheetSpan b) {
-  int slot = ShownSlot(e.image, a);
-  if (slot < 0) slot = ShownSlot(e.image, b);
-  if (slot < 0) slot = IMG_BLANK;
-  e.trail.Record(interval, frame, maxCount, e.x, e.y, slot, e.facing);
+void RecordShownTrail(Enemy& e, int interval, int frame, int maxCount) {
+  e.trail.Record(interval, frame, maxCount, e.x, e.y, e.image, e.facing);
 }
 
 void DrawDarkDouble(Enemy& e) {
@@ -444,9 +434,9 @@ void DrawDarkDouble(Enemy& e) {
   const int blink = e.invincible % 4;
   if (blink != 2 && blink != 3) {
     if (e.facing == 1)
-      DrawImageAtCamera(e.x, e.y, e.image, 1);
+      DrawImageAtCamera(e.x, e.y, SlotImage(e.image), 1);
     else
-      DrawImageMirroredAtCamera(e.x, e.y, e.image, e.width);
+      DrawImageMirroredAtCamera(e.x, e.y, SlotImage(e.image), e.width);
   }
   for (int i = 0; i < e.attackCount && i < static_cast<int>(e.attacks.size()); ++i) {
     if (e.attacks[i].type != 0) e.attacks[i].Draw();
@@ -479,7 +469,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
         Show(e, look.sheet2, 0);
       else
         Show(e, look.sheet, look.dashCell);
-      RecordShownTrail(e, 5, e.frame, 2, look.sheet, look.sheet2);
+      RecordShownTrail(e, 5, e.frame, 2);
       if (e.frame >= 16) {
         e.frame = 0;
         const int r = KitRandom(3);
@@ -509,10 +499,10 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       ++e.frame;
       if (look.windSomersault) {
         Show(e, look.sheet2, e.frame <= 53 ? (e.frame % 54) / 6 : 8);
-        RecordShownTrail(e, 3, e.frame, 5, look.sheet, look.sheet2);
+        RecordShownTrail(e, 3, e.frame, 5);
       } else {
         Show(e, look.sheet2, 1 + e.frame % 8);
-        RecordShownTrail(e, 5, e.frame, 2, look.sheet, look.sheet2);
+        RecordShownTrail(e, 5, e.frame, 2);
       }
       e.Move(look.jumpSpeed * forward, 0);
       if (e.landed == 1) {

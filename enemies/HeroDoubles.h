@@ -26,14 +26,14 @@ struct RollRow {
 };
 int PickByRoll(const RollRow& row, int r);
 
-// The trail holds bank slots: finds the slot of the picture shown among
-// the given sheets (IMG_BLANK when it is none of them) and records it.
+// A run of cells of one sheet, by its first bank slot.
 struct SheetSpan {
   int first;
   int cells;
 };
-void RecordShownTrail(Enemy& e, int interval, int frame, int maxCount, SheetSpan a,
-                      SheetSpan b = {0, 0});
+
+// Records the picture shown now (a bank slot) into the afterimage trail.
+void RecordShownTrail(Enemy& e, int interval, int frame, int maxCount);
 
 // The darkened drawing of the element doubles: trail in its own colours,
 // then figure and attacks at brightness 100.

@@ -4,6 +4,7 @@
 
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -477,14 +478,14 @@ void Horigod3Boss::Draw() {
   }
   if (element != 0) {
     DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, step * 0.020943951023333334,
-                             SheetCell(kHorigod3Sheet, kRingCell), 170);
+                             SlotImage(SheetCell(kHorigod3Sheet, kRingCell)), 170);
   }
   KitSetDrawBrightness(255, 255, 255);
   if (invincible % 4 < 2) {
     if (facing == 1)
-      DrawImageAtCamera(x, y, image, 1);
+      DrawImageAtCamera(x, y, SlotImage(image), 1);
     else
-      DrawImageMirroredAtCamera(x, y, image, width);
+      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
   }
   DrawAttacks();
 }

@@ -5,6 +5,7 @@
 
 #include "core/DrawHelpers.h"
 #include "core/Player.h"
+#include "core/AttackMedia.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 
@@ -117,10 +118,10 @@ void DrawShieldPieces(int x, int y, int image, int worn) {
   static constexpr int kOuter[4][2] = {{25, -25}, {-25, 25}, {75, 25}, {25, 75}};
   static constexpr int kInner[4][2] = {{0, 0}, {50, 0}, {0, 50}, {50, 50}};
   if (worn < 3333)
-    for (const auto& p : kOuter) DrawImageFacingAlphaAtCamera(x + p[0], y + p[1], 1, image, 150);
+    for (const auto& p : kOuter) DrawImageFacingAlphaAtCamera(x + p[0], y + p[1], 1, SlotImage(image), 150);
   if (worn < 6666)
-    for (const auto& p : kInner) DrawImageFacingAlphaAtCamera(x + p[0], y + p[1], 1, image, 150);
-  DrawImageFacingAlphaAtCamera(x + 25, y + 25, 1, image, 150);
+    for (const auto& p : kInner) DrawImageFacingAlphaAtCamera(x + p[0], y + p[1], 1, SlotImage(image), 150);
+  DrawImageFacingAlphaAtCamera(x + 25, y + 25, 1, SlotImage(image), 150);
 }
 
 }  // namespace
@@ -475,14 +476,14 @@ void KingBoss::Draw() {
   DrawAttacks();
   if (state == kLastPhase) {
     const int wing = SheetCell(kWingSlot, 0);
-    DrawImageFacingAlphaAtCamera(x - 150, y - 30, 0, wing, 170);
-    DrawImageFacingAlphaAtCamera(x + width - 50, y - 30, 1, wing, 170);
+    DrawImageFacingAlphaAtCamera(x - 150, y - 30, 0, SlotImage(wing), 170);
+    DrawImageFacingAlphaAtCamera(x + width - 50, y - 30, 1, SlotImage(wing), 170);
   }
   if (invincible % 4 < 2) {
     if (facing == 1)
-      DrawImageAtCamera(x, y, image, 1);
+      DrawImageAtCamera(x, y, SlotImage(image), 1);
     else
-      DrawImageMirroredAtCamera(x, y, image, width);
+      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
   }
   if (element == kIce) DrawShieldPieces(x, y, SheetCell(kIceSlot, 0), money - hp);
   if (attack == kFlameAttack) DrawShieldPieces(x, y, SheetCell(kFlameSlot, 0), money);

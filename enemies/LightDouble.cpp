@@ -234,7 +234,7 @@ void FinalPhase(Enemy& e, const Player& player) {
   const int d = e.frame;
   if (d > 960 && d % 45 == 0) DropOrb(e, player.x - 300 + KitRandom(600));
   if (d >= 1 && d <= 19) {
-    RecordShownTrail(e, 5, d, 2, kLook.sheet, kLook.sheet2);
+    RecordShownTrail(e, 5, d, 2);
     e.Move(-50, 0);
   } else if (d == 20) {
     e.facing = 1;

@@ -60,9 +60,7 @@ int Turned(int facing) { return facing == 1 ? 0 : 1; }
 
 void Show(Enemy& e, int sheet, int cell) { e.image = SheetCell(sheet, cell); }
 
-void Trail(Enemy& e, int sheet, int counter) {
-  RecordShownTrail(e, 3, counter, 5, {sheet, kSheetCells});
-}
+void Trail(Enemy& e, int counter) { RecordShownTrail(e, 3, counter, 5); }
 
 void EndMove(Enemy& e) {
   e.state = MARI_DECIDE;
@@ -107,14 +105,14 @@ int SharedState(Enemy& e, const Player& player, int sheet) {
     case MARI_DASH:
       Show(e, sheet, 3);
       if (e.Move(8 * forward, 0) == 1) e.facing = Turned(e.facing);
-      Trail(e, sheet, e.frame + 1);
+      Trail(e, e.frame + 1);
       if (++e.frame > 30) EndMove(e);
       return 1;
     case MARI_BACK_JUMP:
       if (e.frame == 0) e.speedY = 12;
       Show(e, sheet, 6);
       if (e.Move(-8 * forward, 0) == 1) e.state = MARI_DASH;
-      Trail(e, sheet, e.frame + 1);
+      Trail(e, e.frame + 1);
       if (++e.frame > 30) EndMove(e);
       return 1;
     case MARI_HIGH_JUMP:
@@ -244,7 +242,7 @@ void Volley(Enemy& e, const Player& player) {
 
 void FinalPhase(Enemy& e, const Player& player) {
   const int sheet = kMari2Sheet;
-  Trail(e, sheet, e.frame);
+  Trail(e, e.frame);
   const int f = ++e.frame;
   e.speedY = 1;
   if (f <= 24) {
@@ -366,7 +364,7 @@ void Mari2Move(Enemy& e, const Player& player) {
     }
     case MARI_BLADE_WAVE: {
       const int f = e.frame;
-      Trail(e, sheet, f);
+      Trail(e, f);
       if (e.landed == 1 && f % 80 == 0) e.speedY = 25;  // a bounce
       const int n = ++e.frame;
       if (n == 25) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/Camera.h"
+#include "core/ImageBank.h"
 #include "enemies/HeroDoubles.h"
 #include "enemies/LightDouble.h"
 #include "enemies/RivalMari.h"
@@ -269,7 +270,7 @@ TEST_F(HeroDoubles, RespawnKeepsShotsAndSkipsTheHop) {
   e.hp = 0;
   Ticks(e, 28);
   EXPECT_EQ(e.alive, 1);
-  EXPECT_EQ(e.image, kImageBase + 806);
+  EXPECT_EQ(e.image, 806);
   e.Tick(player);
   EXPECT_EQ(e.alive, 0);
   EXPECT_EQ(SoundCount(34), 0);  // a silent death
@@ -305,13 +306,15 @@ TEST_F(HeroDoubles, ElementDoublesAreDrawnDarkenedAndTheLightDoubleIsNot) {
   KitSetDrawTarget(picture);
   KitDrawRect(0, 0, 50, 50, red, 1);
   KitSetDrawTarget(KIT_TARGET_BACK);
+  constexpr int kSlot = 500;  // figures hold bank slots, drawn through the bank
+  ImageBank[kSlot] = picture;
   Ruvak1Boss dark;
   Ruvak5Boss light;
   for (Enemy* e : {static_cast<Enemy*>(&dark), static_cast<Enemy*>(&light)}) {
     e->x = 100;
     e->y = 100;
     e->facing = 1;
-    e->image = picture;
+    e->image = kSlot;
     KitClearScreen();
     e->Draw();
     const unsigned int shown = KitTestPixel(120, 120) & 0xFFFFFF;

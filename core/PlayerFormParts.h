@@ -3,8 +3,7 @@
 #pragma once
 
 #include "core/Player.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
 
 namespace form {
 
@@ -32,15 +31,10 @@ constexpr int kMariSheet = 592;      // mari01.png
 constexpr int kMariAwakeSheet = 608; // mari02.png
 constexpr int kBommerSheet = 698;    // bommer.png
 
-// Sounds.
-constexpr int kSndJump = 26;     // ruvak02.wav
-constexpr int kSndDash = 27;     // ruvak03.wav
-constexpr int kSndCast = 32;     // ruvak08.wav
+// Sounds of the forms alone (the shared ones are in PlayerSlots.h).
 constexpr int kSndNochi = 35;    // nochi01.wav
-constexpr int kSndFreeze = 51;   // e_freeze.wav
-constexpr int kSndShot = 63;     // e_shot.wav
-constexpr int kSndIssen = 68;    // e_issen.wav
-constexpr int kSndMari = 70;     // e_mari.wav
+constexpr int kSndIssen = SND_EFFECT + 24;   // 68 e_issen.wav
+constexpr int kSndMari = SND_EFFECT + 26;    // 70 e_mari.wav
 constexpr int kSndPorima = 99;   // porima1.wav
 
 // Items.
@@ -74,8 +68,6 @@ constexpr int kMariTrap = 2;
 // A spear thrown in the air: its slot is in Player::spearSlot, never here,
 // so a slot number can never pass for the trap.
 constexpr int kMariAirSpear = 3;
-
-inline void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
 
 inline bool Held(const Player& p, int item) { return p.GetItemCount(item) > 0; }
 

@@ -43,15 +43,15 @@ constexpr int kSkillNochiCall = 153;
 // Attack voices, played on the first update of states 2 and 3.
 int Voice(int style) {
   switch (style) {
-    case kNochi: return 35;    // nochi01.wav
-    case kPhoenix: return 95;  // feni01.wav
-    case kWorm: return 97;     // bmimi00.wav
-    case kCrab: return 65;     // e_mekani.wav
-    case kWiwi: return 67;     // e_wiwi.wav
-    case kUpepe: return 66;    // e_upepe.wav
-    case kErere: return 69;    // e_erere.wav
-    case kMari: return 70;     // e_mari.wav
-    default: return 71;        // e_bommer.wav
+    case kNochi: return kSndNochi;
+    case kPhoenix: return kSndPhoenix;
+    case kWorm: return kSndWorm;
+    case kCrab: return kSndCrab;
+    case kWiwi: return kSndWiwi;
+    case kUpepe: return kSndUpepe;
+    case kErere: return kSndErere;
+    case kMari: return kSndMari;
+    default: return kSndBommer;
   }
 }
 

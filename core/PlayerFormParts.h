@@ -31,11 +31,19 @@ constexpr int kMariSheet = 592;      // mari01.png
 constexpr int kMariAwakeSheet = 608; // mari02.png
 constexpr int kBommerSheet = 698;    // bommer.png
 
-// Sounds of the forms alone (the shared ones are in PlayerSlots.h).
-constexpr int kSndNochi = 35;    // nochi01.wav
-constexpr int kSndIssen = SND_EFFECT + 24;   // 68 e_issen.wav
-constexpr int kSndMari = SND_EFFECT + 26;    // 70 e_mari.wav
-constexpr int kSndPorima = 99;   // porima1.wav
+// Sounds of the forms alone (the shared ones are in PlayerSlots.h). The
+// voices are played with a form's attacks and when it joins by a cycle.
+constexpr int kSndNochi = 35;                 // nochi01.wav
+constexpr int kSndPhoenix = SND_BOSS + 1;     // 95 feni01.wav
+constexpr int kSndWorm = SND_BOSS + 3;        // 97 bmimi00.wav
+constexpr int kSndCrab = SND_EFFECT + 21;     // 65 e_mekani.wav
+constexpr int kSndUpepe = SND_EFFECT + 22;    // 66 e_upepe.wav
+constexpr int kSndWiwi = SND_EFFECT + 23;     // 67 e_wiwi.wav
+constexpr int kSndIssen = SND_EFFECT + 24;    // 68 e_issen.wav
+constexpr int kSndErere = SND_EFFECT + 25;    // 69 e_erere.wav
+constexpr int kSndMari = SND_EFFECT + 26;     // 70 e_mari.wav
+constexpr int kSndBommer = SND_EFFECT + 27;   // 71 e_bommer.wav
+constexpr int kSndPorima = 99;                // porima1.wav
 
 // Items.
 constexpr int kItemPhoenixSeal = 21;

@@ -127,19 +127,15 @@ void Player::FireDash() {
     // attacked
   } else if (Held(PAD_X)) {
     DashJump(*this, 18);
-  } else if (TurningBack(*this)) {
-    state = 1;
-    frame = 0;
+  } else {
+    TurnBack(*this);
   }
   image = kSpin;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::FireDashJump() {
-  if (frame == 0) Play(kSndJump);
-  ++frame;
-  image = kSpin + 1 + frame % 8;
-  trail.Record(5, frame, 2, x, y, image, facing);
+  DashJumpSpin(*this, kSpin);
   Coast(*this, 7, 3);
   if (Held(PAD_Z)) FireAttackChoice(*this, 2);
   if (landed == 1) state = 1;   // the frame keeps its value

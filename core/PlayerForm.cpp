@@ -597,9 +597,8 @@ void Player::FormDash() {
     frame = 0;
   } else if (Commands(*this, Place::kDash)) {
     frame = 0;
-  } else if (TurningBack(*this)) {
-    state = 1;
-    frame = 0;
+  } else {
+    TurnBack(*this);
   }
   image = DashImage(*this);
   trail.Record(5, frame, 2, x, y, image, facing);

@@ -58,8 +58,11 @@ void Sway(Player& p, int speed) {
   }
 }
 
-bool TurningBack(const Player& p) {
-  return (Held(PAD_RIGHT) && p.facing == 0) || (Held(PAD_LEFT) && p.facing == 1);
+bool TurnBack(Player& p) {
+  if (!(Held(PAD_RIGHT) && p.facing == 0) && !(Held(PAD_LEFT) && p.facing == 1)) return false;
+  p.state = 1;
+  p.frame = 0;
+  return true;
 }
 
 void WalkCell(Player& p, int sheet) {
@@ -88,6 +91,13 @@ void DashJump(Player& p, int speed) {
   Jump(p, kSndJump, speed);
   p.state = 5;
   p.frame = 0;
+}
+
+void DashJumpSpin(Player& p, int sheet) {
+  if (p.frame == 0) Play(kSndJump);
+  ++p.frame;
+  p.image = sheet + 1 + p.frame % 8;
+  p.trail.Record(5, p.frame, 2, p.x, p.y, p.image, p.facing);
 }
 
 void DashCount(Player& p) {

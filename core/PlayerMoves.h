@@ -39,8 +39,9 @@ void Coast(Player& p, int speed, int slow, bool dragFree = false);
 // player (both held: there and back, facing left).
 void Sway(Player& p, int speed);
 
-// The arrow against the facing is held.
-bool TurningBack(const Player& p);
+// The arrow against the facing held out of a dash: back to the ground
+// state (1), frame 0. Returns whether it turned.
+bool TurnBack(Player& p);
 
 // The walk cell of `sheet`: step past 11 goes back to 0, then cell step / 3.
 void WalkCell(Player& p, int sheet);
@@ -58,6 +59,11 @@ bool GroundJump(Player& p, int speed, int highSpeed);
 
 // X out of a dash: the jump sound, speedY, step 0, state 5, frame 0.
 void DashJump(Player& p, int speed);
+
+// The first part of a dash jump: the jump sound on frame 0, frame + 1,
+// spin cell 1 + (frame mod 8) of `sheet` and the trail (interval 5, at
+// most 2 entries).
+void DashJumpSpin(Player& p, int sheet);
 
 // The dash's sound on frame 0 and its count: frame + 1 below 16; at 16
 // frame 0 and state 0 (the rest of the update still runs).

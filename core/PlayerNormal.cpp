@@ -149,19 +149,15 @@ void Player::NormalDash() {
     NormalAttackChoice(3);
   } else if (PadInput.held[PAD_X]) {
     DashJump(*this, 18);
-  } else if (TurningBack(*this)) {
-    state = 1;
-    frame = 0;
+  } else {
+    TurnBack(*this);
   }
   image = superTimer > 0 ? kDarkDash : kDash;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::NormalDashJump() {
-  if (frame == 0) Play(kSndJump);
-  ++frame;
-  image = (superTimer > 0 ? kDarkDash : kDash) + 1 + frame % 8;
-  trail.Record(5, frame, 2, x, y, image, facing);
+  DashJumpSpin(*this, (superTimer > 0 ? kDarkDash : kDash));
   Coast(*this, 7, 3);
   if (PadInput.held[PAD_Z]) NormalAttackChoice(2);
   if (landed == 1) {

@@ -142,9 +142,8 @@ void Player::WindDash() {
     // attacked, or held back by a whirlwind still out
   } else if (Held(PAD_X)) {
     DashJump(*this, 22);
-  } else if (TurningBack(*this)) {
-    state = 1;
-    frame = 0;
+  } else {
+    TurnBack(*this);
   }
   image = kWalk + 5;
   trail.Record(3, frame, 5, x, y, image, facing);

@@ -3,12 +3,12 @@
 // from the back buffer.
 #pragma once
 
-#include "tests/support/BankFixture.h"
+#include "tests/support/SoundLogFixture.h"
 
-class StateFixture : public BankFixture {
+class StateFixture : public SoundLogFixture {
  protected:
   void SetUp() override {
-    BankFixture::SetUp();
+    SoundLogFixture::SetUp();
     if (HasFatalFailure()) return;
     square_ = SolidImage(20, 20, 255, 255, 255);
     ImageBank[IMG_DROP] = square_;

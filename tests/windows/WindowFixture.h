@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Player.h"
-#include "tests/support/BankFixture.h"
+#include "tests/support/SoundLogFixture.h"
 
 constexpr int Z = KIT_PAD_1;
 constexpr int A = KIT_PAD_4;
@@ -21,12 +21,12 @@ constexpr int DOWN = KIT_PAD_DOWN;
 constexpr int LEFT = KIT_PAD_LEFT;
 constexpr int RIGHT = KIT_PAD_RIGHT;
 
-class WindowTest : public BankFixture {
+class WindowTest : public SoundLogFixture {
  protected:
   static constexpr unsigned kCursorColour = 0xFF00FF;
 
   void SetUp() override {
-    BankFixture::SetUp();
+    SoundLogFixture::SetUp();
     if (HasFatalFailure()) return;
     ImageBank[IMG_CURSOR] = SolidImage(10, 10, 255, 0, 255);
     player_.state = STATE_GROUND;

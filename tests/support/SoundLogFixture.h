@@ -14,7 +14,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 
-class BankFixture : public testing::Test {
+class SoundLogFixture : public testing::Test {
  protected:
   static constexpr int kSoundBase = 5000;
 

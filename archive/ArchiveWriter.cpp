@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int HASH_BITS = 16;
+constexpr int HASH_BITS_MAX = 16;
 constexpr std::size_t WINDOW_MAX = std::size_t{1} << 20;
-constexpr int MAX_CHAIN = 96;
+constexpr int MAX_CHAIN = 64;
 constexpr std::size_t NICE_LENGTH = 1024;
 
 struct Match {
@@ -55,7 +55,9 @@ class Compressor {
     while (w < size && w < WINDOW_MAX) w <<= 1;
     mask_ = w - 1;
     window_ = w;
-    head_.assign(std::size_t{1} << HASH_BITS, -1);
+    // Small inputs get a small table: the packer runs once per file.
+    while (hashBits_ < HASH_BITS_MAX && (std::size_t{1} << hashBits_) < size) ++hashBits_;
+    head_.assign(std::size_t{1} << hashBits_, -1);
     prev_.assign(w, -1);
   }
 
@@ -97,7 +99,7 @@ class Compressor {
   std::uint32_t Hash(std::size_t p) const {
     std::uint32_t v;
     std::memcpy(&v, data_ + p, 4);
-    return (v * 2654435761u) >> (32 - HASH_BITS);
+    return (v * 2654435761u) >> (32 - hashBits_);
   }
 
   void InsertUpTo(std::size_t p) {
@@ -159,6 +161,7 @@ class Compressor {
   std::size_t mask_ = 0;
   std::size_t window_ = 1;
   std::size_t inserted_ = 0;
+  int hashBits_ = 10;
   std::uint8_t escape_ = 0;
   std::vector<std::int64_t> head_;
   std::vector<std::int64_t> prev_;

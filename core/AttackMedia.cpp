@@ -2,10 +2,20 @@
 
 #include "kit/kit.h"
 
-// Stand-in until the image and sound banks are merged.
-int SlotImage(int) { return 0; }
-const int* SlotDigits(int) {
-  static const int none[10] = {};
-  return none;
+int SlotImage(int slot) {
+  if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return 0;
+  return ImageBank[slot];
 }
-void PlaySlotSound(int slot) { KitPlaySound(0 * slot, 1, 1); }
+
+const int* SlotDigits(int slot) {
+  if (slot < 0 || slot + 10 > IMAGE_BANK_SLOTS) {
+    static const int kNone[10] = {};
+    return kNone;
+  }
+  return &ImageBank[slot];
+}
+
+void PlaySlotSound(int slot) {
+  if (slot < 0 || slot >= SOUND_BANK_SLOTS) return;
+  KitPlaySound(SoundBank[slot], 1, 1);
+}

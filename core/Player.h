@@ -62,6 +62,14 @@ class Player : public Actor {
   int flags[PLAYER_FLAG_COUNT] = {};
   int guarding = 0;
 
+  // Attack slots that the water style and the companion forms keep between
+  // updates, each in its own field (-1: none), looked up through KeptSlot.
+  // Working values only: not saved.
+  int keptSlot = -1;           // aura, ring, beam, light burst, swing wave, target mark
+  int burstSlot = -1;          // the steered water burst; the bubble flight's burst
+  int orbSlots[2] = {-1, -1};  // the bubble flight's two orbs
+  int spearSlot = -1;          // the mari's spear thrown in the air
+
   Player();
   ~Player() override;
 

@@ -1,6 +1,90 @@
-// The fire style's action handlers.
-// Their moves are not in yet: every handler still does nothing.
+// The fire style: every attack costs magic points. A flame slash, a flame
+// pillar thrust up ahead, a fire breath and the sun-flame finisher opened
+// from a stance, and a backstep that cancels most attacks.
+#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
+#include "core/SoundBank.h"
+#include "kit/kit.h"
+
+namespace {
+
+// Sprite sheets (first slot of each).
+constexpr int kWalk = 806;        // ruvak11.png
+constexpr int kSpin = 812;        // ruvak12.png
+
+// Sounds.
+constexpr int kSndStep = 24;      // ruvak00.wav
+constexpr int kSndJump = 26;      // ruvak02.wav
+constexpr int kSndDash = 27;      // ruvak03.wav
+constexpr int kSndHighJump = 53;  // e_jump.wav
+
+// Skills.
+constexpr int kSkillBreath = 83;
+constexpr int kSkillPillar = 84;
+constexpr int kSkillSunFlame = 85;
+constexpr int kSkillHighJump = 104;
+constexpr int kSkillBackCancel = 105;
+
+constexpr int kSlashCost = 5;
+constexpr int kPillarCost = 10;
+constexpr int kBreathCost = 7;
+constexpr int kSunFlameCost = 50;
+
+constexpr int kRecoveryFrames = 51;
+
+// Stance variants kept in actionParam.
+constexpr int kStanceBreath = 1;
+constexpr int kStanceSunFlame = 2;
+
+void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
+
+int Held(int pad) { return PadInput.held[pad]; }
+int Pressed(int pad) { return PadInput.pressed[pad]; }
+
+// Z held in states 0, 1, 4 and 5. Returns false when nothing could be paid
+// for, so the caller carries on as if Z were not held.
+bool FireAttackChoice(Player& p, int recoveryState) {
+  if (Held(PAD_UP) && p.mp >= kPillarCost && p.flags[kSkillPillar] == 1) {
+    p.mp -= kPillarCost;
+    p.state = 8;   // the pillar state spawns it
+    p.frame = 0;
+    return true;
+  }
+  if (p.mp >= kSlashCost) {
+    p.SpawnAttack(3 * p.attack / 2, p.x, p.y, p.facing, ATTACK_FIRE_SLASH);
+    p.mp -= kSlashCost;
+    p.state = recoveryState;
+    p.frame = 0;
+    return true;
+  }
+  return false;
+}
+
+// Down just pressed with the skill turns a running attack into the
+// backstep. The breath and the pillar are taken away with it, but only
+// while their slot still holds them.
+void FireBackCancel(Player& p, int afterFrame) {
+  if (p.frame <= afterFrame || !Pressed(PAD_DOWN) || p.flags[kSkillBackCancel] != 1) return;
+  if (p.state == 7 || p.state == 8) {
+    p.ClearKeptAttack(p.actionParam, ATTACK_FIRE_BREATH);
+    p.ClearKeptAttack(p.actionParam, ATTACK_FLAME_PILLAR);
+  }
+  p.state = 10;
+  p.frame = 0;
+}
+
+// Left or right held: face that way and move.
+void Drift(Player& p, int speed) {
+  if (Held(PAD_RIGHT)) {
+    p.facing = 1;
+    p.Move(speed, 0);
+  } else if (Held(PAD_LEFT)) {
+    p.facing = 0;
+    p.Move(-speed, 0);
+  }
+}
+
+}  // namespace
 
 void RegisterFireHandlers(PlayerHandlerColumn& c) {
   c.state[0] = &Player::FireAir;
@@ -16,14 +100,253 @@ void RegisterFireHandlers(PlayerHandlerColumn& c) {
   c.state[10] = &Player::FireBackstep;
 }
 
-void Player::FireAir() {}
-void Player::FireGround() {}
-void Player::FireAirAttack() {}
-void Player::FireGroundAttack() {}
-void Player::FireDash() {}
-void Player::FireDashJump() {}
-void Player::FireStance() {}
-void Player::FireBreath() {}
-void Player::FirePillar() {}
-void Player::FireUltimate() {}
-void Player::FireBackstep() {}
+void Player::FireAir() {
+  Drift(*this, 4);
+  if (Held(PAD_Z)) FireAttackChoice(*this, 2);
+  image = kWalk + (speedY > 0 ? 3 : 0);
+}
+
+void Player::FireGround() {
+  if (Held(PAD_RIGHT)) {
+    if (step == 0) Play(kSndStep);
+    Move(4, 0);
+    facing = 1;
+    ++step;
+  } else if (Held(PAD_LEFT)) {
+    if (step == 0) Play(kSndStep);
+    Move(-4, 0);
+    facing = 0;
+    ++step;
+  }
+
+  const int command = PadInput.command;
+  bool done = false;
+  if (command == CMD_DOWN_UP_DOWN && gauge == 200 && flags[kSkillSunFlame] == 1) {
+    state = 6;
+    actionParam = kStanceSunFlame;
+    frame = 0;
+    done = true;
+  } else if (command == CMD_DOWN_DOWN) {
+    state = 6;
+    actionParam = kStanceBreath;
+    frame = 0;
+    done = true;
+  } else if (Held(PAD_Z) && FireAttackChoice(*this, 3)) {
+    done = true;
+  }
+
+  if (!done) {
+    const bool highJumpStance = flags[kSkillHighJump] == 1 && Held(PAD_UP);
+    if (highJumpStance && Held(PAD_X)) {
+      Play(kSndHighJump);
+      speedY = 19;
+      step = 0;
+      state = 0;
+      done = true;
+    } else if (!highJumpStance && Held(PAD_X)) {
+      Play(kSndJump);
+      speedY = 17;
+      step = 0;
+      state = 0;
+      done = true;
+    }
+  }
+
+  if (!done) {
+    if (Pressed(PAD_C)) {
+      ChangeStyle();
+    } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
+      state = 4;
+      frame = 0;
+    }
+  }
+
+  if (step > 11) step = 0;
+  image = kWalk + step / 3;
+}
+
+void Player::FireAirAttack() {
+  Drift(*this, 4);
+  ++frame;
+  image = kWalk + 3 + frame / 17;
+  if (frame >= kRecoveryFrames) {
+    frame = 0;
+    state = 0;
+    image = kWalk;
+  }
+  FireBackCancel(*this, 5);
+}
+
+void Player::FireGroundAttack() {
+  if (step > 11) step = 0;
+  image = kWalk + 3 + frame / 17;
+  ++frame;
+  if (frame >= kRecoveryFrames) {
+    image = kWalk;
+    frame = 0;
+    state = 0;
+  }
+  FireBackCancel(*this, 5);
+}
+
+void Player::FireDash() {
+  if (frame == 0) Play(kSndDash);
+  if (frame < 16) {
+    ++frame;
+  } else {
+    frame = 0;
+    state = 0;
+  }
+  Move(facing == 1 ? 7 : -7, 0);
+  if (Held(PAD_Z) && FireAttackChoice(*this, 3)) {
+    // attacked
+  } else if (Held(PAD_X)) {
+    Play(kSndJump);
+    speedY = 18;
+    step = 0;
+    state = 5;
+    frame = 0;
+  } else if ((Held(PAD_RIGHT) && facing == 0) || (Held(PAD_LEFT) && facing == 1)) {
+    state = 1;
+    frame = 0;
+  }
+  image = kSpin;
+  trail.Record(5, frame, 2, x, y, image, facing);
+}
+
+void Player::FireDashJump() {
+  if (frame == 0) Play(kSndJump);
+  ++frame;
+  image = kSpin + 1 + frame % 8;
+  trail.Record(5, frame, 2, x, y, image, facing);
+  if (facing == 1) {
+    Move(Held(PAD_LEFT) ? 3 : 7, 0);
+  } else {
+    Move(Held(PAD_RIGHT) ? -3 : -7, 0);
+  }
+  if (Held(PAD_Z)) FireAttackChoice(*this, 2);
+  if (landed == 1) state = 1;   // the frame keeps its value
+}
+
+void Player::FireStance() {
+  ++frame;
+  if (Pressed(PAD_RIGHT) || Pressed(PAD_LEFT) || Pressed(PAD_UP) || Pressed(PAD_DOWN) ||
+      Pressed(PAD_X)) {
+    state = 0;
+    frame = 0;
+  } else if (Pressed(PAD_Z)) {
+    if (actionParam == kStanceSunFlame && mp >= kSunFlameCost) {
+      mp -= kSunFlameCost;
+      gauge = 0;
+      state = 9;
+    } else if (actionParam == kStanceBreath && mp >= kBreathCost &&
+               flags[kSkillBreath] == 1) {
+      mp -= kBreathCost;
+      state = 7;
+    } else {
+      state = 0;   // nothing spent, the gauge stays full
+    }
+    frame = 0;
+  } else if (Held(PAD_RIGHT)) {
+    Move(4, 0);
+    ++step;
+    facing = 1;
+  } else if (Held(PAD_LEFT)) {
+    Move(-4, 0);
+    ++step;
+    facing = 0;
+  }
+  if (frame > 15) {
+    frame = 0;
+    state = 0;
+  }
+  image = kWalk + step / 3;
+  if (step > 11) step = 0;
+}
+
+void Player::FireBreath() {
+  if (frame == 0) {
+    const int slot = SpawnAttack(attack, x, y, facing, ATTACK_FIRE_BREATH);
+    if (slot < 0) return;   // no free slot: try again next update
+    actionParam = slot;
+  }
+  if (step > 11) step = 0;
+  ++frame;
+  if (frame < 30) {
+    image = kWalk + 3 + frame / 10;
+  } else if (frame < 150) {
+    image = kWalk + 5;
+    if (Held(PAD_LEFT)) {
+      Move(-4, -2);
+    } else if (Held(PAD_RIGHT)) {
+      Move(4, -2);
+    }
+    PlaceKeptAttack(actionParam, ATTACK_FIRE_BREATH, x + 210 * facing - 170, y - 65);
+  } else {
+    image = kWalk;
+    frame = 0;
+    state = 0;
+    actionParam = 0;
+  }
+  FireBackCancel(*this, 10);
+}
+
+void Player::FirePillar() {
+  if (frame == 0) {
+    // -1 when the pool is full: then there is nothing to place or clear.
+    actionParam = SpawnAttack(8 * attack, x + (width + 100) * facing - 100, y - 200, facing,
+                              ATTACK_FLAME_PILLAR);
+  }
+  image = kWalk + 3;
+  ++frame;
+  if (frame <= 9) {
+    Move(20 * facing - 10, 0);
+  } else if (frame >= kRecoveryFrames) {
+    image = kWalk;
+    frame = 0;
+    state = 0;
+  }
+  PlaceKeptAttack(actionParam, ATTACK_FLAME_PILLAR, x + (width + 100) * facing - 100, y - 200);
+  FireBackCancel(*this, 5);
+}
+
+void Player::FireUltimate() {
+  invincible = 1;
+  if (frame == 0) speedY = 15;
+  ++frame;
+  if (frame < 15) {
+    image = kSpin + 1 + frame / 2;
+    if (speedY <= 0) frame = 19;   // the rise was stopped
+    return;
+  }
+  if (frame <= 120) {
+    speedY = 1;
+    if (frame == 20) {
+      PlayCutIn(0);
+      SpawnAttack(16 * attack, x - 25, y - 25, facing, ATTACK_SUN_FLAME);
+    } else if (frame == 70 || frame == 120) {
+      SpawnAttack(16 * attack, x - 25, y - 25, facing, ATTACK_SUN_FLAME);
+    } else {
+      image = kSpin + 1 + (frame / 2) % 8;
+    }
+    return;
+  }
+  frame = 0;
+  state = 0;
+}
+
+void Player::FireBackstep() {
+  if (frame == 0) {
+    Play(kSndDash);
+    if (speedY == 0) speedY = 6;
+  }
+  if (frame < 16) {
+    ++frame;
+  } else {
+    frame = 0;
+    state = 0;
+  }
+  Move(facing == 1 ? -7 : 7, 0);
+  image = kSpin + 1 + frame % 8;
+  trail.Record(5, frame, 2, x, y, image, facing);
+}

@@ -1,6 +1,127 @@
-// The wind style's action handlers.
-// Their moves are not in yet: every handler still does nothing.
+// The wind style: fast walking and dashing, a 1-MP slash with short
+// recoveries, a whirlwind thrown ahead, an air ride inside a blast and the
+// speed-star finisher, a steerable invincible flight.
+#include <cmath>
+
+#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
+#include "core/SoundBank.h"
+#include "kit/kit.h"
+
+namespace {
+
+constexpr double kPi = 3.1415926535;
+constexpr double kTwoPi = 6.283185307;
+
+// Sprite sheets (first slot of each).
+constexpr int kWalk = 851;        // ruvak41.png
+constexpr int kSpin = 857;        // ruvak42.png
+
+// Sounds.
+constexpr int kSndStep = 24;      // ruvak00.wav
+constexpr int kSndJump = 26;      // ruvak02.wav
+constexpr int kSndDash = 27;      // ruvak03.wav
+
+// Skills.
+constexpr int kSkillWhirlwind = 91;
+constexpr int kSkillAirRide = 92;
+constexpr int kSkillSpeedStar = 93;
+constexpr int kSkillLongReach = 103;
+constexpr int kSkillSplash = 108;
+
+constexpr int kSlashCost = 1;
+constexpr int kWhirlwindCost = 6;
+constexpr int kAirRideCost = 7;
+constexpr int kSpeedStarCost = 7;
+
+constexpr int kSpeedStarCutIn = 3;
+constexpr int kFlightFrames = 360;
+constexpr double kTurnRate = 0.07;
+constexpr int kFlightSpeed = 13;
+
+// The four whirlwinds of the splash skill: x offset and y offset.
+constexpr int kSplashWhirlwinds[4][2] = {{-160, 5}, {-130, -25}, {-130, 35}, {-100, 5}};
+
+enum class Choice { kNone, kMade, kBlocked };
+
+void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
+
+int Held(int pad) { return PadInput.held[pad]; }
+int Pressed(int pad) { return PadInput.pressed[pad]; }
+
+bool HasWhirlwind(const Player& p) {
+  for (const AttackObject& a : p.attacks) {
+    if (a.type == ATTACK_WHIRLWIND) return true;
+  }
+  return false;
+}
+
+// Z held in states 0, 1, 4 and 5. kBlocked: a whirlwind asked for while
+// one is still out, which stops every other action of the update. The MP
+// goes even when the pool has no room for the attack.
+Choice WindAttackChoice(Player& p, int recoveryState) {
+  if (!Held(PAD_Z)) return Choice::kNone;
+  if (Held(PAD_UP) && p.mp >= kWhirlwindCost && p.flags[kSkillWhirlwind] == 1) {
+    if (HasWhirlwind(p)) return Choice::kBlocked;
+    const int power = static_cast<int>(2.8 * p.attack);
+    const int ahead = p.x + p.facing * (p.width + 260);
+    if (p.flags[kSkillSplash] == 1) {
+      for (const auto& w : kSplashWhirlwinds) {
+        p.SpawnAttack(power, ahead + w[0], p.y + w[1], p.facing, ATTACK_WHIRLWIND);
+      }
+    } else {
+      p.SpawnAttack(power, ahead - 130, p.y + 5, p.facing, ATTACK_WHIRLWIND);
+    }
+    p.mp -= kWhirlwindCost;
+    p.state = 3;
+  } else if (Held(PAD_DOWN) && p.mp >= kAirRideCost && p.flags[kSkillAirRide] == 1) {
+    p.mp -= kAirRideCost;
+    p.state = 7;   // the air ride state spawns the blast
+  } else if (p.mp >= kSlashCost) {
+    const int power = 4 * p.attack / 3;
+    const int type = p.flags[kSkillLongReach] == 1 ? ATTACK_WIND_SLASH : ATTACK_WIND_THRUST;
+    if (p.flags[kSkillSplash] == 1) {
+      p.SpawnAttack(power, p.x, p.y - 10, p.facing, type);
+      p.SpawnAttack(power, p.x, p.y + 20, p.facing, type);
+    } else {
+      p.SpawnAttack(power, p.x, p.y, p.facing, type);
+    }
+    p.mp -= kSlashCost;
+    p.state = recoveryState;
+  } else {
+    return Choice::kNone;
+  }
+  p.frame = 0;
+  return Choice::kMade;
+}
+
+// Left or right held: face that way and move.
+void Drift(Player& p, int speed) {
+  if (Held(PAD_RIGHT)) {
+    p.facing = 1;
+    p.Move(speed, 0);
+  } else if (Held(PAD_LEFT)) {
+    p.facing = 0;
+    p.Move(-speed, 0);
+  }
+}
+
+// Left or right held: a walking step, with the footstep on its first.
+void Walk(Player& p, int speed) {
+  if (Held(PAD_RIGHT)) {
+    p.facing = 1;
+    if (p.step == 0) Play(kSndStep);
+    p.Move(speed, 0);
+    ++p.step;
+  } else if (Held(PAD_LEFT)) {
+    p.facing = 0;
+    if (p.step == 0) Play(kSndStep);
+    p.Move(-speed, 0);
+    ++p.step;
+  }
+}
+
+}  // namespace
 
 void RegisterWindHandlers(PlayerHandlerColumn& c) {
   c.state[0] = &Player::WindAir;
@@ -14,12 +135,188 @@ void RegisterWindHandlers(PlayerHandlerColumn& c) {
   c.state[8] = &Player::WindSpeedStar;
 }
 
-void Player::WindAir() {}
-void Player::WindGround() {}
-void Player::WindAirAttack() {}
-void Player::WindGroundAttack() {}
-void Player::WindDash() {}
-void Player::WindDashJump() {}
-void Player::WindStance() {}
-void Player::WindAirRide() {}
-void Player::WindSpeedStar() {}
+void Player::WindAir() {
+  Drift(*this, 7);
+  WindAttackChoice(*this, 2);
+  image = kWalk + (speedY > 0 ? 3 : 0);
+}
+
+void Player::WindGround() {
+  Walk(*this, 7);
+  if (WindAttackChoice(*this, 3) == Choice::kNone) {
+    const int command = PadInput.command;
+    if (Held(PAD_X)) {
+      Play(kSndJump);
+      speedY = 19;
+      step = 0;
+      state = 0;
+    } else if (Pressed(PAD_C)) {
+      ChangeStyle();
+    } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
+      state = 4;
+      frame = 0;
+    } else if ((command == CMD_LEFT_RIGHT_LEFT || command == CMD_RIGHT_LEFT_RIGHT) &&
+               flags[kSkillSpeedStar] == 1 && gauge == 200) {
+      state = 6;
+      actionParam = 1;
+      frame = 0;
+    }
+  }
+  if (step > 23) step = 0;
+  image = kWalk + step / 6;
+}
+
+void Player::WindAirAttack() {
+  Drift(*this, 7);
+  ++frame;
+  image = kWalk + 3 + frame / 10;
+  if (frame >= 11) {
+    frame = 0;
+    state = 0;
+    image = kWalk;
+  }
+}
+
+void Player::WindGroundAttack() {
+  Walk(*this, 7);
+  if (frame < 11) {
+    ++frame;
+  } else {
+    frame = 0;
+    state = 0;
+  }
+  if (step > 11) step = 0;
+  image = kWalk + step / 4;
+}
+
+void Player::WindDash() {
+  if (frame == 0) Play(kSndDash);
+  if (frame < 16) {
+    ++frame;
+  } else {
+    frame = 0;
+    state = 0;
+  }
+  Move(facing == 1 ? 12 : -12, 0);
+  if (WindAttackChoice(*this, 3) != Choice::kNone) {
+    // attacked, or held back by a whirlwind still out
+  } else if (Held(PAD_X)) {
+    Play(kSndJump);
+    speedY = 22;
+    step = 0;
+    state = 5;
+    frame = 0;
+  } else if ((Held(PAD_RIGHT) && facing == 0) || (Held(PAD_LEFT) && facing == 1)) {
+    state = 1;
+    frame = 0;
+  }
+  image = kWalk + 5;
+  trail.Record(3, frame, 5, x, y, image, facing);
+}
+
+void Player::WindDashJump() {
+  if (frame == 0) Play(kSndJump);
+  ++frame;
+  image = frame < 54 ? kSpin + frame / 6 : kSpin + 8;
+  if (Held(PAD_RIGHT)) {
+    Move(11, 0);
+    facing = 1;
+  }
+  if (Held(PAD_LEFT)) {
+    Move(-11, 0);
+    facing = 0;
+  }
+  WindAttackChoice(*this, 2);
+  if (landed == 1) state = 1;
+  trail.Record(3, frame, 5, x, y, image, facing);
+}
+
+void Player::WindStance() {
+  ++frame;
+  if (Pressed(PAD_LEFT) || Pressed(PAD_RIGHT) || Pressed(PAD_UP) || Pressed(PAD_DOWN) ||
+      Pressed(PAD_X)) {
+    state = 0;
+    frame = 0;
+  } else if (Pressed(PAD_Z)) {
+    if (actionParam == 1 && flags[kSkillSpeedStar] == 1 && mp >= kSpeedStarCost) {
+      mp -= kSpeedStarCost;
+      gauge = 0;
+      state = 8;
+    } else {
+      state = 0;   // the gauge stays full
+    }
+    frame = 0;
+  } else if (Held(PAD_RIGHT)) {
+    Move(4, 0);
+    facing = 1;
+    ++step;
+  } else if (Held(PAD_LEFT)) {
+    Move(-4, 0);
+    facing = 0;
+    ++step;
+  }
+  if (frame > 15) {
+    frame = 0;
+    state = 0;
+  }
+  image = kWalk + step / 3;
+  if (step > 11) step = 0;
+}
+
+void Player::WindAirRide() {
+  // While this state runs, step holds the blast's slot (-1 if the pool was
+  // full: then nothing is carried).
+  if (frame == 0) {
+    step = SpawnAttack(static_cast<int>(2.3 * attack), x - 75, y - 50, facing, ATTACK_AIR_BLAST);
+  }
+  image = kWalk + 3 + frame / 21;
+  ++frame;
+  Move(facing == 1 ? 15 : -15, 0);
+  if (frame < 25) {
+    speedY = 1;
+    trail.Record(3, frame, 5, x, y, image, facing);
+  } else if (frame == 32) {
+    image = kWalk;
+    frame = 0;
+    state = 0;
+  }
+  PlaceKeptAttack(step, ATTACK_AIR_BLAST, x - 75, y - 50);
+}
+
+void Player::WindSpeedStar() {
+  // While this state runs, step holds the star's slot (-1 if the pool was
+  // full: then the player flies alone).
+  if (frame == 0) {
+    PlayCutIn(kSpeedStarCutIn);
+    flightAngle = kPi - facing * kPi;
+    step = SpawnAttack(5 * attack, x - 75, y - 50, flightAngle, ATTACK_SPEED_STAR);
+  }
+  image = kWalk + 3;
+  ++frame;
+  if (frame < kFlightFrames) {
+    invincible = 2;
+    if (Held(PAD_LEFT)) {
+      flightAngle -= kTurnRate;
+    } else if (Held(PAD_RIGHT)) {
+      flightAngle += kTurnRate;
+    }
+    speedY = 1;
+    if (flightAngle >= kTwoPi) {
+      flightAngle -= kTwoPi;
+    } else if (flightAngle < 0) {
+      flightAngle += kTwoPi;
+    }
+    Move(0, static_cast<int>(std::sin(flightAngle) * kFlightSpeed));
+    Move(static_cast<int>(std::cos(flightAngle) * kFlightSpeed), 0);
+  } else {
+    flightAngle = 0;
+    image = kWalk;
+    frame = 0;
+    state = 0;
+  }
+  const int kept = KeptSlot(step, ATTACK_SPEED_STAR);
+  if (kept >= 0) {
+    attacks[kept].SetPosition(x - 75, y - 75);
+    attacks[kept].SetDirection(flightAngle);
+  }
+}

@@ -2,6 +2,7 @@
 // ten-byte signature, closed by three check words.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,6 +34,13 @@ struct SaveRecord {
   std::int32_t flags[SAVE_FLAG_COUNT] = {};
   std::int32_t items[SAVE_ITEM_COUNT] = {};
 };
+
+// The thirteen stats in file order, of a record or of the player.
+template <class R>
+auto StatFields(R& r) {
+  return std::array{&r.maxHp, &r.hp,     &r.maxMp,  &r.mp, &r.level, &r.exp, &r.nextLevelExp,
+                    &r.money, &r.attack, &r.roomId, &r.x,  &r.y,     &r.stars};
+}
 
 // Room ids that exist: 11..15 and 21..220.
 bool IsKnownRoomId(int id);

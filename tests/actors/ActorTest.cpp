@@ -200,3 +200,34 @@ TEST(ActorTest, ConstructorDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AfterimageTrailTest, CountGrowsWithTheIntervalUpToTheMaximum) {
+  AfterimageTrail trail;
+  const int expected[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
+  for (int f = 0; f < 16; ++f) {
+    trail.Record(5, f, 2, 100 + f, 200 + f, 800 + f, f % 2);
+    EXPECT_EQ(trail.count, expected[f]) << f;
+  }
+  EXPECT_EQ(trail.x[0], 115);  // frame 15 is the last multiple of 5
+  EXPECT_EQ(trail.y[0], 215);
+  EXPECT_EQ(trail.image[0], 815);
+  EXPECT_EQ(trail.facing[0], 1);
+  EXPECT_EQ(trail.x[1], 110);
+  EXPECT_EQ(trail.x[3], 100);
+  trail.Reset();
+  EXPECT_EQ(trail.count, 0);
+}
+
+TEST(AfterimageTrailTest, NeverCountsAboveTenAndRefusesAZeroInterval) {
+  AfterimageTrail trail;
+  trail.Record(2, 100, 12, 0, 0, 0, 1);
+  EXPECT_EQ(trail.count, AfterimageTrail::kMaxEntries);
+  trail.Record(0, 100, 5, 7, 8, 9, 1);
+  EXPECT_EQ(trail.count, 0);
+  trail.Record(3, -9, 5, 7, 8, 9, 1);
+  EXPECT_EQ(trail.count, 0);
+}
+
+}  // namespace

@@ -284,9 +284,9 @@ TEST_F(ArchiveFormat, DamagedArchivesFailCleanly) {
     std::function<void(Plain&)> damage;
   };
   const Case cases[] = {
-      {"cut to 4 bytes", kArchive, [](Plain& p) { p.bytes.resize(4); }},
-      {"cut inside the header", kArchive, [](Plain& p) { p.bytes.resize(20); }},
-      {"cut inside the table", kArchive, [](Plain& p) { p.bytes.resize(p.bytes.size() - 10); }},
+      {"cut to 4 bytes", kArchive, [](Plain& p) { p.bytes.erase(p.bytes.begin() + 4, p.bytes.end()); }},
+      {"cut inside the header", kArchive, [](Plain& p) { p.bytes.erase(p.bytes.begin() + 20, p.bytes.end()); }},
+      {"cut inside the table", kArchive, [](Plain& p) { p.bytes.erase(p.bytes.end() - 10, p.bytes.end()); }},
       {"bad magic", kArchive, [](Plain& p) { p.bytes[1] = 'X'; }},
       {"version 5", kArchive, [](Plain& p) { p.bytes[2] = 5; }},
       {"table past the end", kArchive, [](Plain& p) { p.Set32(12, p.U32(12) + 1); }},

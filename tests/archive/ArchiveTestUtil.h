@@ -103,7 +103,10 @@ inline bool ReadEntry(Archive* a, const char* path, Bytes* out) {
 // Every test starts and ends with the archive layer in its start-up state.
 class ArchiveStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { ArchiveTestReset(); }
+  void SetUp() override {
+    KitEnableLogFile(0);                       // the 513th open writes a log line
+    ArchiveTestReset();
+  }
   void TearDown() override {
     ArchiveTestReset();
     KitSetStreamFunctions(nullptr);

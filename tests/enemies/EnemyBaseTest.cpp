@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "core/Camera.h"
 #include "enemies/EnemyIdioms.h"
+#include "kit/kit.h"
 #include "enemies/GroundWalkers.h"
 #include "enemies/NochiEnemies.h"
 #include "tests/support/EnemyFixture.h"
@@ -255,6 +257,33 @@ TEST_F(EnemyBase, BodyBoxHurtsWhileAliveAndStopsAtTheFirstDeathFrame) {
   EXPECT_EQ(player.hp, 100000);
 }
 
+TEST_F(EnemyBase, DrawHidesTheFigureOnBlinkFrames) {
+  CameraX = 0;
+  CameraY = 0;
+  const unsigned int red = KitColor(255, 0, 0);
+  const int picture = KitCreateImage(50, 50);
+  KitSetDrawTarget(picture);
+  KitDrawRect(0, 0, 50, 50, red, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  PlainEnemy e;
+  e.x = 100;
+  e.y = 100;
+  e.image = picture;
+  const struct {
+    int invincible;
+    bool shown;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}, {4, true}, {6, false}};
+  for (int facing : {0, 1}) {
+    e.facing = facing;
+    for (const auto& c : cases) {
+      e.invincible = c.invincible;
+      KitClearScreen();
+      e.Draw();
+      EXPECT_EQ(KitTestPixel(120, 120) == red, c.shown) << c.invincible << " " << facing;
+    }
+  }
+}
+
 TEST(EnemyIdioms, HomingSteerTurnsTheShortWayAndWraps) {
   struct Case {
     double direction;
@@ -346,6 +375,26 @@ TEST(EnemyIdioms, FacingTests) {
   p.x = 100;
   p.y = 100;
   EXPECT_NEAR(AimAt(e, p), 3.1415926535 / 2, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptedKitRandom, AnswersWithinRangeAndIsDroppedByTheKitReset) {
+  KitTestReset();
+  ScriptedRandom random;
+  random.Install();
+  random.Script({-5, 50, 3, 7});
+  EXPECT_EQ(KitRandom(10), 0);
+  EXPECT_EQ(KitRandom(10), 10);
+  EXPECT_EQ(KitRandom(0), 0);
+  EXPECT_EQ(random.Calls(), (std::vector<int>{10, 10, 0}));
+  KitTestReset();
+  const int r = KitRandom(1000);
+  EXPECT_GE(r, 0);
+  EXPECT_LE(r, 1000);
+  EXPECT_EQ(random.Left(), 1);  // the hook was not asked
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/Player.h"
 #include "core/Room.h"
 #include "enemies/Enemy.h"
+#include "kit/kit_test.h"
 #include "tests/support/KitFixture.h"
 
 // KitRandom answers from a script while it lasts, then `fallback`; every
@@ -65,6 +66,8 @@ class EnemyFixture : public ::testing::Test {
 
   // Spawns through Room::SpawnEnemy (reset, place, alive) in a new slot.
   void Spawn(Enemy& e, int x, int y, int facing);
+  // Empties the room's slots (before enemies of a loop go out of scope).
+  void ForgetEnemies() { room->SetEnemySlotCount(0); }
   // Spawns standing on the floor, in the ground state.
   void SpawnOnFloor(Enemy& e, int x, int facing);
   // Puts an enemy down on ground whose top is at `groundTop`.

@@ -115,6 +115,8 @@ class Room {
   void SpawnOnceAtRight();
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
+  // Temple boss rooms: their two reward signs, first and second member.
+  void DrawOverlayBossReward();
 
  private:
   int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage

@@ -15,9 +15,11 @@
 #include "core/Room.h"
 #include "rooms/RoomLayout.h"
 
-// ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 #include "rooms/regions/DreamEnding.h"
+#include "rooms/regions/TempleBossRooms.h"
 #include "rooms/regions/ZembaForest.h"
+
+// ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
     {11, "ZembaForest1Room", BuildRoom<ZembaForest1Room>},
@@ -37,7 +39,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {30, "FireTemple2Room", nullptr},
     {31, "FireTemple3Room", nullptr},
     {32, "FireTemple4Room", nullptr},
-    {33, "FireTemple5Room", nullptr},
+    {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
     {34, "EarthValley1Room", nullptr},
     {35, "EarthValley2Room", nullptr},
     {36, "EarthValley3Room", nullptr},
@@ -49,7 +51,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {42, "EarthTemple3Room", nullptr},
     {43, "EarthTemple4Room", nullptr},
     {44, "EarthTemple5Room", nullptr},
-    {45, "EarthTemple6Room", nullptr},
+    {45, "EarthTemple6Room", BuildRoom<EarthTemple6Room>},
     {46, "KentryRoad1Room", nullptr},
     {47, "KentryRoad2Room", nullptr},
     {48, "KentryRoad3Room", nullptr},
@@ -64,7 +66,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {57, "WaterTemple2Room", nullptr},
     {58, "WaterTemple3Room", nullptr},
     {59, "WaterTemple4Room", nullptr},
-    {60, "WaterTemple5Room", nullptr},
+    {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
     {61, "SweetPool1Room", nullptr},
     {62, "SweetPool2Room", nullptr},
     {63, "SweetPool3Room", nullptr},
@@ -80,7 +82,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {73, "WindTemple4Room", nullptr},
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
-    {76, "WindTemple7Room", nullptr},
+    {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
     {185, "HiddenZembaForestRoom", BuildRoom<HiddenZembaForestRoom>},
     {186, "EvilGodChaos1Room", BuildRoom<EvilGodChaos1Room>},
 };

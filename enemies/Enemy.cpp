@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "core/AttackMedia.h"
+
 #include "core/DrawHelpers.h"
 #include "kit/kit.h"
 
@@ -100,9 +102,9 @@ void Enemy::Draw() {
   const int blink = invincible % 4;
   if (blink != 2 && blink != 3) {
     if (facing == 1)
-      DrawImageAtCamera(x, y, image, 1);
+      DrawImageAtCamera(x, y, SlotImage(image), 1);
     else
-      DrawImageMirroredAtCamera(x, y, image, width);
+      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
   }
   DrawAttacks();
 }

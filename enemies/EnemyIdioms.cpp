@@ -14,11 +14,11 @@ void PlayEnemySound(int soundSlot) {
 
 int SheetCell(int firstSlot, int cell) {
   const int slot = firstSlot + cell;
-  if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return ImageBank[IMG_BLANK];
-  return ImageBank[slot];
+  if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return IMG_BLANK;
+  return slot;
 }
 
-int BlankImage() { return ImageBank[IMG_BLANK]; }
+int BlankImage() { return IMG_BLANK; }
 
 void SetFigures(Enemy& e, const EnemyFigures& f) {
   e.exp = f.exp;

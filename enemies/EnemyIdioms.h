@@ -40,7 +40,8 @@ void SetFigures(Enemy& e, const EnemyFigures& figures);
 // Every enemy sound: in the background, from the start.
 void PlayEnemySound(int soundSlot);
 
-// Image handle of cell `cell` of the sheet whose first bank slot is `firstSlot`.
+// Bank slot of cell `cell` of the sheet whose first bank slot is `firstSlot`
+// (figures hold slots, as the actors do; the blank slot when out of the bank).
 int SheetCell(int firstSlot, int cell);
 int BlankImage();
 

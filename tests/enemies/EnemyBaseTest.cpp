@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Camera.h"
+#include "core/ImageBank.h"
 #include "enemies/EnemyIdioms.h"
 #include "kit/kit.h"
 #include "enemies/GroundWalkers.h"
@@ -265,10 +266,12 @@ TEST_F(EnemyBase, DrawHidesTheFigureOnBlinkFrames) {
   KitSetDrawTarget(picture);
   KitDrawRect(0, 0, 50, 50, red, 1);
   KitSetDrawTarget(KIT_TARGET_BACK);
+  constexpr int kSlot = 500;  // figures hold bank slots, drawn through the bank
+  ImageBank[kSlot] = picture;
   PlainEnemy e;
   e.x = 100;
   e.y = 100;
-  e.image = picture;
+  e.image = kSlot;
   const struct {
     int invincible;
     bool shown;

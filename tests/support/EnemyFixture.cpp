@@ -117,8 +117,8 @@ AttackObject& EnemyFixture::AimPlayerAttackAt(const Enemy& e, int power, int stu
 }
 
 int EnemyFixture::CellOf(const Actor& a, int sheet) {
-  if (a.image == kImageBase + IMG_BLANK) return -1;
-  const int cell = a.image - (kImageBase + sheet);
+  if (a.image == IMG_BLANK) return -1;
+  const int cell = a.image - sheet;
   return cell >= 0 && cell < 10 ? cell : -2;
 }
 

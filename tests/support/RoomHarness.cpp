@@ -101,11 +101,23 @@ void RoomHarness::Frame(int pad) {
     }
   }
 
+  // Windows and other modal loops (the room's and the player's own) see
+  // the answer cycle instead of the frame's pad.
+  const int windowsBefore = windowsOpened_;
+  if (!RunModal(pad, [&] { r.Update(player_); })) return;
+  if (!RunModal(pad, [&] { player_.Tick(); })) return;
+  if (windowsOpened_ > windowsBefore + 1) windowsOpened_ = windowsBefore + 1;
+  ++frame_;
+  if (drawEvery_ > 0 && frame_ % drawEvery_ == 0) DrawFrame();
+  if (player_.state == STATE_DEAD) stop_ = kPlayerDied;
+}
+
+bool RoomHarness::RunModal(int pad, const std::function<void()>& body) {
   passes_ = 0;
   closing_ = false;
   const int* cycle = answer_ == kAnswerYes ? kYesCycle : kNoCycle;
-  const int cycleLength =
-      answer_ == kAnswerYes ? static_cast<int>(std::size(kYesCycle)) : static_cast<int>(std::size(kNoCycle));
+  const int cycleLength = answer_ == kAnswerYes ? static_cast<int>(std::size(kYesCycle))
+                                                : static_cast<int>(std::size(kNoCycle));
   KitTestOnProcessMessages([this, cycle, cycleLength](int) {
     ++passes_;
     if (closing_) return;
@@ -117,7 +129,7 @@ void RoomHarness::Frame(int pad) {
     }
     KitTestSetPad(cycle[(passes_ - 1) % cycleLength]);
   });
-  r.Update(player_);
+  body();
   KitTestOnProcessMessages(nullptr);
   KitTestSetPad(pad);
   if (passes_ > 0) ++windowsOpened_;
@@ -127,17 +139,13 @@ void RoomHarness::Frame(int pad) {
     stop_ = kKitEnded;
     ++frame_;
     RestartKit();
-    return;
+    return false;
   }
   if (closing_) {
     ++closedByLimit_;
     RestartKit();   // forgets the quit request
   }
-
-  player_.Tick();
-  ++frame_;
-  if (drawEvery_ > 0 && frame_ % drawEvery_ == 0) DrawFrame();
-  if (player_.state == STATE_DEAD) stop_ = kPlayerDied;
+  return true;
 }
 
 void RoomHarness::RestartKit() {

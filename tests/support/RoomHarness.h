@@ -78,6 +78,9 @@ class RoomHarness {
 
  private:
   void Frame(int pad);
+  // Runs a step with the answer cycle fed to any modal loop inside it;
+  // false when the step ended the kit.
+  bool RunModal(int pad, const std::function<void()>& body);
   void RestartKit();
   void DrawFrame();
 

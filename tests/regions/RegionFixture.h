@@ -1,0 +1,60 @@
+// Shared pieces of the region enemy tests: ticks without attack steps (so
+// every shot made stays in the pool to be counted), shot listings and a
+// factory helper for tables of classes.
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "enemies/EnemyIdioms.h"
+#include "tests/support/EnemyFixture.h"
+
+namespace regions {
+
+using Factory = std::function<std::unique_ptr<Enemy>()>;
+
+template <class E>
+Factory Make() {
+  return [] { return std::make_unique<E>(); };
+}
+
+constexpr double kPi = 3.1415926535;
+constexpr double kAngleTolerance = 1e-9;
+
+class RegionFixture : public EnemyFixture {
+ protected:
+  // Enemy ticks only: think and gravity, no attack steps, no damage.
+  void Tick(Enemy& e, int n = 1) {
+    for (int i = 0; i < n; ++i) e.Tick(player);
+  }
+
+  static std::vector<const AttackObject*> Shots(const Actor& a, int type) {
+    std::vector<const AttackObject*> out;
+    for (const AttackObject& shot : a.attacks)
+      if (shot.type == type) out.push_back(&shot);
+    return out;
+  }
+
+  // Clears every record but a body box.
+  static void ClearShots(Enemy& e) {
+    for (AttackObject& shot : e.attacks)
+      if (shot.type != ATTACK_BODY_BOX) shot.Clear();
+  }
+
+  static int AllShots(const Actor& a) {
+    int n = 0;
+    for (const AttackObject& shot : a.attacks)
+      n += shot.type != 0 && shot.type != ATTACK_BODY_BOX ? 1 : 0;
+    return n;
+  }
+
+  // Puts the player's top-left corner at (x, y).
+  void PlacePlayerAt(int x, int y) {
+    player.x = x;
+    player.y = y;
+  }
+};
+
+}  // namespace regions

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/WinMain.h"
 #include "rooms/regions/DreamEnding.h"
 #include "tests/rooms17/ForestRun.h"
 
@@ -136,4 +137,45 @@ TEST_F(ForestRun, ClosingTheWindowDuringTheRollStillEndsTheProgram) {
   EXPECT_EQ(h.stop(), RoomHarness::kKitEnded);
   EXPECT_EQ(Flag(Player::godStep), 6);
   EXPECT_EQ(god.staffRoll.frame, 0);   // no staff page played
+}
+
+// The real game loop from the god's room: the hero strikes, Down turns the
+// pages, and the loop ends the game once the roll is over.
+TEST(DreamEndingLoop, TheGameLoopEndsAfterTheRoll) {
+  KitSession kit;
+  ASSERT_TRUE(kit.ok());
+  TempDir dir;
+  ScopedCurrentDir cwd(dir.path());
+  KitTestSetFlipInterval(0);
+  Player player;
+  player.Reset();
+  player.flags[Player::tutorialStep] = 2;
+  player.flags[Player::godStep] = 5;
+  player.SetRoomId(186);
+  player.x = 100;
+  player.y = 350;
+  int calls = 0;
+  KitTestOnProcessMessages([&](int) {
+    KitTestSetPad(++calls % 2 != 0 ? KIT_PAD_DOWN : 0);
+    if (calls > 200000) KitTestRequestQuit();   // guard: must not get here
+    if (CurrentRoom == nullptr || CurrentRoom->enemySlotCount < 1) return;
+    Enemy* god = CurrentRoom->enemies[0];
+    if (god == nullptr || god->alive == 0 || god->hp <= 0) return;
+    AttackObject& a = player.attacks[0];
+    a.Clear();
+    a.type = ATTACK_SLASH;
+    a.live = 1;
+    a.x = god->x;
+    a.y = god->y;
+    a.width = god->width;
+    a.height = god->height;
+    a.power = 100000;
+    player.hp = player.maxHp = 100000;
+  });
+  EXPECT_EQ(RunGame(player, 0), GAME_QUIT);
+  KitTestOnProcessMessages(nullptr);
+  EXPECT_LT(calls, 200000);
+  EXPECT_EQ(player.flags[Player::godStep], 6);
+  EXPECT_EQ(KitIsRunning(), 0);
+  EXPECT_FALSE(std::ifstream("save.dat").good());   // nothing saved
 }

@@ -15,7 +15,9 @@
 #include "core/Room.h"
 #include "rooms/RoomLayout.h"
 
+#include "rooms/regions/DreamEnding.h"
 #include "rooms/regions/TempleBossRooms.h"
+#include "rooms/regions/ZembaForest.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
 #include "rooms/regions/ElementTowns.h"
@@ -23,11 +25,11 @@
 
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
-    {11, "ZembaForest1Room", nullptr},
-    {12, "ZembaForest2Room", nullptr},
-    {13, "ZembaForest3Room", nullptr},
-    {14, "AtomicNochiHillRoom", nullptr},
-    {15, "BossNochiRoom", nullptr},
+    {11, "ZembaForest1Room", BuildRoom<ZembaForest1Room>},
+    {12, "ZembaForest2Room", BuildRoom<ZembaForest2Room>},
+    {13, "ZembaForest3Room", BuildRoom<ZembaForest3Room>},
+    {14, "AtomicNochiHillRoom", BuildRoom<AtomicNochiHillRoom>},
+    {15, "BossNochiRoom", BuildRoom<BossNochiRoom>},
     {21, "FireValley1Room", BuildRoom<FireValley1Room>},
     {22, "FireValley2Room", BuildRoom<FireValley2Room>},
     {23, "FireValley3Room", BuildRoom<FireValley3Room>},
@@ -84,8 +86,8 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
     {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
-    {185, "HiddenZembaForestRoom", nullptr},
-    {186, "EvilGodChaos1Room", nullptr},
+    {185, "HiddenZembaForestRoom", BuildRoom<HiddenZembaForestRoom>},
+    {186, "EvilGodChaos1Room", BuildRoom<EvilGodChaos1Room>},
 };
 }  // namespace
 

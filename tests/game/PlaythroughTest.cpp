@@ -93,6 +93,29 @@ TEST_F(GameRun, NewGameWalksThroughTheStartRoomAndEscapeQuits) {
   EXPECT_NE(game.rgb, shown.rgb);
 }
 
+// The field menu's last row ends the program: A opens it, Down to the end
+// row, Z; WinMain returns 0 with the kit ended and no Escape pressed.
+TEST_F(GameRun, TheMenusEndChoiceQuitsTheProgram) {
+  TitleScript title{kNewGamePads};
+  int gameFlips = 0;
+  const int result = RunWinMain([&](int) {
+    if (CurrentRoom == nullptr) {
+      if (gameFlips == 0) title.OnTitleFlip();
+      return;
+    }
+    ++gameFlips;
+    int pad = 0;
+    if (gameFlips == 2) pad = KIT_PAD_4;  // A: the menu darkens the screen over 30 flips
+    if (gameFlips >= 40 && gameFlips < 50 && gameFlips % 2 == 0) pad = KIT_PAD_DOWN;
+    if (gameFlips == 50) pad = KIT_PAD_1;
+    KitTestSetPad(pad);
+  });
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(KitIsRunning(), 0);
+  EXPECT_EQ(gameFlips, 50);  // the pass that read Z ended it, without a flip
+}
+
 // One whole life in a room of the test's own: land, walk right, jump, slash,
 // take a hit from the striker's body, die to a second one, see the title
 // again and quit there.

@@ -65,6 +65,7 @@ class Room {
   // a pool is named by its first enemy.
   template <class E, std::size_t N>
   void AddPool(E (&pool)[N]) {
+    poolStarts_.push_back(static_cast<int>(storage_.size()));
     for (std::size_t i = 0; i < N; ++i) storage_.push_back(&pool[i]);
   }
   void AddPoolEnemy(Enemy* e) { storage_.push_back(e); }
@@ -95,9 +96,36 @@ class Room {
   int DamageEnemy(Player& player, Enemy& enemy, HitEffect* effects);
   int DamagePlayer(Enemy& enemy, Player& player, HitEffect* effects);
 
+  // The k-th pool added (0 the first declared), named by its first enemy;
+  // nullptr when the room has fewer pools.
+  Enemy* Pool(int k) const;
+  // Member objects in declaration order, for the shared overlays.
+  void AddMemberObject(RoomObject* object) { members_.push_back(object); }
+  RoomObject* MemberObject(int k) const;
+
+  // Shared spawn rules and overlays that room classes install as their
+  // Spawn and DrawOverlay (rooms/RoomSpawnRules.cpp). One spawn attempt per
+  // frame at most: a full room tries again next frame.
+  void SpawnUpToFifteen();
+  void SpawnFifteenThenSix();
+  void SpawnFifteenThenSixNarrow();
+  void SpawnUpToSlotCount();
+  void SpawnPassageBands();
+  void SpawnUpToFifteenCentred();
+  void SpawnOnceAtRight();
+  void DrawOverlayQuestion();
+  void DrawOverlayBossTalk();
+  // The soul-gift villager of the element towns: the first two members
+  // (question, then request), each while shown (rooms/regions/ElementTowns.cpp).
+  void DrawOverlayTown();
+  // Temple boss rooms: their two reward signs, first and second member.
+  void DrawOverlayBossReward();
+
  private:
   int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage
   std::vector<Enemy*> storage_;
+  std::vector<int> poolStarts_;        // storage index of each pool's first enemy
+  std::vector<RoomObject*> members_;
 };
 
 extern Room* CurrentRoom;

@@ -7,13 +7,20 @@
 // on one region never touches the lines of another.
 #include "core/RoomFactory.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 #include "core/ImageBank.h"
 #include "core/Room.h"
+#include "rooms/RoomLayout.h"
+
+#include "rooms/regions/TempleBossRooms.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
+#include "rooms/regions/ElementTowns.h"
+#include "rooms/regions/FireValley.h"
+
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
     {11, "ZembaForest1Room", nullptr},
@@ -21,20 +28,20 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {13, "ZembaForest3Room", nullptr},
     {14, "AtomicNochiHillRoom", nullptr},
     {15, "BossNochiRoom", nullptr},
-    {21, "FireValley1Room", nullptr},
-    {22, "FireValley2Room", nullptr},
-    {23, "FireValley3Room", nullptr},
-    {24, "FireValley4Room", nullptr},
-    {25, "FireValley5Room", nullptr},
-    {26, "FireValley6Room", nullptr},
-    {27, "FireValley7Room", nullptr},
-    {28, "FireValley8Room", nullptr},
-    {29, "FireTemple1Room", nullptr},
-    {30, "FireTemple2Room", nullptr},
-    {31, "FireTemple3Room", nullptr},
-    {32, "FireTemple4Room", nullptr},
-    {33, "FireTemple5Room", nullptr},
-    {34, "EarthValley1Room", nullptr},
+    {21, "FireValley1Room", BuildRoom<FireValley1Room>},
+    {22, "FireValley2Room", BuildRoom<FireValley2Room>},
+    {23, "FireValley3Room", BuildRoom<FireValley3Room>},
+    {24, "FireValley4Room", BuildRoom<FireValley4Room>},
+    {25, "FireValley5Room", BuildRoom<FireValley5Room>},
+    {26, "FireValley6Room", BuildRoom<FireValley6Room>},
+    {27, "FireValley7Room", BuildRoom<FireValley7Room>},
+    {28, "FireValley8Room", BuildRoom<FireValley8Room>},
+    {29, "FireTemple1Room", BuildRoom<FireTemple1Room>},
+    {30, "FireTemple2Room", BuildRoom<FireTemple2Room>},
+    {31, "FireTemple3Room", BuildRoom<FireTemple3Room>},
+    {32, "FireTemple4Room", BuildRoom<FireTemple4Room>},
+    {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
+    {34, "EarthValley1Room", BuildRoom<EarthValley1Room>},
     {35, "EarthValley2Room", nullptr},
     {36, "EarthValley3Room", nullptr},
     {37, "EarthValley4Room", nullptr},
@@ -45,12 +52,12 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {42, "EarthTemple3Room", nullptr},
     {43, "EarthTemple4Room", nullptr},
     {44, "EarthTemple5Room", nullptr},
-    {45, "EarthTemple6Room", nullptr},
+    {45, "EarthTemple6Room", BuildRoom<EarthTemple6Room>},
     {46, "KentryRoad1Room", nullptr},
     {47, "KentryRoad2Room", nullptr},
     {48, "KentryRoad3Room", nullptr},
     {49, "KentryRoad4Room", nullptr},
-    {50, "WaterVillage1Room", nullptr},
+    {50, "WaterVillage1Room", BuildRoom<WaterVillage1Room>},
     {51, "WaterVillage2Room", nullptr},
     {52, "WaterVillage3Room", nullptr},
     {53, "WaterVillage4Room", nullptr},
@@ -60,13 +67,13 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {57, "WaterTemple2Room", nullptr},
     {58, "WaterTemple3Room", nullptr},
     {59, "WaterTemple4Room", nullptr},
-    {60, "WaterTemple5Room", nullptr},
+    {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
     {61, "SweetPool1Room", nullptr},
     {62, "SweetPool2Room", nullptr},
     {63, "SweetPool3Room", nullptr},
     {64, "IronGorge1Room", nullptr},
     {65, "IronGorge2Room", nullptr},
-    {66, "WindMountain1Room", nullptr},
+    {66, "WindMountain1Room", BuildRoom<WindMountain1Room>},
     {67, "WindMountain2Room", nullptr},
     {68, "WindMountain3Room", nullptr},
     {69, "WindMountain4Room", nullptr},
@@ -76,7 +83,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {73, "WindTemple4Room", nullptr},
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
-    {76, "WindTemple7Room", nullptr},
+    {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
     {185, "HiddenZembaForestRoom", nullptr},
     {186, "EvilGodChaos1Room", nullptr},
 };
@@ -272,8 +279,8 @@ int g_returnY = 250;
 // Its name says which class it stands for.
 class StandInRoom : public Room {
  public:
-  StandInRoom(const char* className, int backRoom, int backX, int backY)
-      : className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
+  StandInRoom(int roomId, const char* className, int backRoom, int backX, int backY)
+      : roomId_(roomId), className_(className), backRoom_(backRoom), backX_(backX), backY_(backY) {
     Setup();
   }
 
@@ -285,7 +292,7 @@ class StandInRoom : public Room {
     SetExitCount(1);
     exits[0].Init(kDoorX, kFloorY - kPlayerHeight, backX_, backY_, backRoom_);
     SetEnemySlotCount(0);
-    tiles.Load60(kWidth, kHeight, Layout());
+    tiles.Load60(kWidth, kHeight, Layout(roomId_));
   }
 
  private:
@@ -297,12 +304,18 @@ class StandInRoom : public Room {
   static constexpr int kPlayerHeight = 50;
   static constexpr int kDoorX = 100;
 
-  static const int* Layout() {
-    static int table[kColumns * kRows] = {};
+  // The room's own grid where it has one, in the top-left corner, over the
+  // floor that leads to the door back.
+  static const int* Layout(int roomId) {
+    static int table[kColumns * kRows];
+    const RoomLayout* layout = FindRoomLayout(roomId);
+    if (layout == nullptr || !GridToTable(layout->text, kRows, table, kColumns * kRows))
+      std::fill(std::begin(table), std::end(table), 0);
     for (int c = 0; c < kColumns; ++c) table[c * kRows + kRows - 1] = 1;
     return table;
   }
 
+  int roomId_;
   const char* className_;
   int backRoom_;
   int backX_;
@@ -349,7 +362,7 @@ Room* BuildRoomForId(int roomId) {
     backX = 0;
     backY = 250;
   }
-  return new StandInRoom(entry->className, backRoom, backX, backY);
+  return new StandInRoom(id, entry->className, backRoom, backX, backY);
 }
 
 RoomBuilder OverrideRoomBuilder(int roomId, RoomBuilder build) {

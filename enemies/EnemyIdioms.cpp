@@ -180,3 +180,12 @@ void ClearKeptShot(Actor& owner, int& slot) {
   if (AttackObject* shot = KeptShot(owner, slot)) shot->Clear();
   slot = -1;
 }
+
+void ReaimTriggeredShots(Actor& owner, const Actor& player) {
+  const double px = player.x + player.width / 2;
+  const double py = player.y + player.height / 2;
+  for (AttackObject& shot : owner.attacks) {
+    if (shot.type == 0 || shot.trigger == 0) continue;
+    shot.SetDirection(std::atan2(py - (shot.y + 10), px - (shot.x + 10)));
+  }
+}

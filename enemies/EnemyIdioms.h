@@ -122,3 +122,6 @@ AttackObject* KeptShot(Actor& owner, int slot);
 AttackObject* KeptShot(Actor& owner, int slot, int type);
 // Clears the kept record (when there is one) and forgets the index.
 void ClearKeptShot(Actor& owner, int& slot);
+// Turns every record of the pool whose trigger is set toward the player's
+// centre, aiming from the record's position plus 10 on both axes.
+void ReaimTriggeredShots(Actor& owner, const Actor& player);

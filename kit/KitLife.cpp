@@ -30,6 +30,7 @@ bool g_running = false;
 bool g_quit = false;
 std::unique_ptr<Platform> g_platform;
 int g_lockFd = -1;
+std::string g_lockPath;  // removed at release when it belongs to this process alone
 
 bool g_logEnabled = true;
 FILE* g_logFile = nullptr;
@@ -85,11 +86,15 @@ bool TakeLock() {
     return false;
   }
   g_lockFd = fd;
+  g_lockPath = IsHeadless() ? path : std::string();
   return true;
 }
 
 void ReleaseLock() {
   if (g_lockFd >= 0) {
+    // A per-process lock file would otherwise pile up, one per test run.
+    if (!g_lockPath.empty()) ::unlink(g_lockPath.c_str());
+    g_lockPath.clear();
     ::flock(g_lockFd, LOCK_UN);
     ::close(g_lockFd);
     g_lockFd = -1;

@@ -297,7 +297,10 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
     ASSERT_NE(CurrentRoom, nullptr) << id;
     const int expectId = IsRoomIdInTable(id) ? id : 11;
     EXPECT_EQ(player.roomId, expectId);
-    EXPECT_NE(std::strstr(CurrentRoom->name, RoomClassName(expectId)), nullptr) << id;
+    // A stand-in names its missing class; a written room has its own title.
+    if (std::strstr(CurrentRoom->name, "(未実装)") != nullptr) {
+      EXPECT_NE(std::strstr(CurrentRoom->name, RoomClassName(expectId)), nullptr) << id;
+    }
     EXPECT_GT(CurrentRoom->tiles.width, 0) << id;
     EXPECT_GT(CurrentRoom->tiles.height, 0) << id;
     EXPECT_LE(CurrentRoom->LiveExitCount(), ROOM_EXIT_MAX) << id;

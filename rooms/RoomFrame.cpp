@@ -1,0 +1,105 @@
+#include "rooms/RoomFrame.h"
+
+#include "core/ImageBank.h"
+#include "core/Player.h"
+#include "core/RoomObject.h"
+#include "core/SoundBank.h"
+#include "kit/kit.h"
+#include "rooms/RoomLayout.h"
+
+namespace {
+constexpr int kBackgroundCount = 10;
+
+bool IsObjectSlot(int slot) { return slot >= 0 && slot < ROOM_OBJECT_COUNT; }
+bool IsExit(int exit) { return exit >= 0 && exit < ROOM_EXIT_MAX; }
+}  // namespace
+
+int RoomFrame::RandomFacing() { return KitRandom(1); }
+
+void RoomFrame::Title(const char* text) { name = text != nullptr ? text : ""; }
+
+void RoomFrame::Music(int number) { bgm = number; }
+
+void RoomFrame::Exits(std::initializer_list<ExitSpec> list) {
+  SetExitCount(static_cast<int>(list.size()));
+  int k = 0;
+  for (const ExitSpec& e : list) {
+    if (!IsExit(k)) break;
+    exits[k++].Init(e.x, e.y, e.destX, e.destY, e.destRoom);
+  }
+}
+
+void RoomFrame::ObjectSlot(int slot, RoomObject& object) {
+  if (IsObjectSlot(slot)) objects[slot] = &object;
+}
+
+void RoomFrame::Background(int n) {
+  if (n < 1 || n > kBackgroundCount) n = 1;
+  background = ImageBank[IMG_BACKGROUND + n - 1];
+}
+
+void RoomFrame::SlotsFrom(int count, Enemy* pool) {
+  SetEnemySlotCount(count);
+  FillSlotsFrom(pool);
+}
+
+void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
+
+void RoomFrame::Tiles(const char* grid) { LoadGrid(tiles, grid); }
+
+int RoomFrame::Drive(RoomObject& object, Player& player) {
+  const int result = object.Update(player);
+  if (result == OBJECT_WINDOW || result == OBJECT_ANSWER_NO) busy = 1;
+  return result;
+}
+
+void RoomFrame::Narrate(RoomObject& sign, Player& player) {
+  sign.Action(player);
+  busy = 1;
+}
+
+int RoomFrame::NarrateOnce(RoomObject& sign, Player& player, int& flag, int from, int to) {
+  if (flag != from) return 0;
+  Narrate(sign, player);
+  flag = to;
+  return 1;
+}
+
+int RoomFrame::BossFightFrom(Enemy* pool, int x, int y, int facing, int& flag, int fightValue,
+                             int kills) {
+  if (flag != fightValue) return 0;
+  if (spawnCount == 0) SpawnEnemy(pool, x, y, facing);
+  if (killCount != kills) return 0;
+  flag = fightValue + 1;
+  return 1;
+}
+
+void RoomFrame::Fanfare() {
+  KitStopMusic();
+  KitPlaySound(SoundBank[SND_FANFARE], KIT_PLAY_WAIT, 1);
+}
+
+void RoomFrame::Warp(int exit, int kind) {
+  if (IsExit(exit)) exits[exit].kind = kind;
+}
+
+void RoomFrame::SetUpWarp(int exit, const ExitSpec& spec, int kind) {
+  if (!IsExit(exit)) return;
+  if (exitCount < exit + 1) SetExitCount(exit + 1);
+  exits[exit].Init(spec.x, spec.y, spec.destX, spec.destY, spec.destRoom);
+  exits[exit].kind = kind;
+}
+
+void RoomFrame::OpenExits(int first, std::initializer_list<ExitSpec> list) {
+  if (!IsExit(first)) return;
+  SetExitCount(first + static_cast<int>(list.size()));
+  int k = first;
+  for (const ExitSpec& e : list) {
+    if (!IsExit(k)) break;
+    exits[k++].Init(e.x, e.y, e.destX, e.destY, e.destRoom);
+  }
+}
+
+void RoomFrame::ClearObjectSlot(int slot) {
+  if (IsObjectSlot(slot)) objects[slot] = &drops[slot];
+}

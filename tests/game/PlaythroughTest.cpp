@@ -37,6 +37,9 @@ struct TitleScript {
 const std::vector<int> kNewGamePads = {KIT_PAD_1};  // Z on the top row
 const std::vector<int> kContinuePads = {KIT_PAD_DOWN, 0, KIT_PAD_1};
 
+// Flips that page through the start room's key tutorial of a new game.
+constexpr int kTutorialFlips = 20;
+
 // The start room as the game builds it: walking right scrolls the camera,
 // the room is drawn, and Escape ends the program with 0.
 TEST_F(GameRun, NewGameWalksThroughTheStartRoomAndEscapeQuits) {
@@ -60,10 +63,13 @@ TEST_F(GameRun, NewGameWalksThroughTheStartRoomAndEscapeQuits) {
     if (!inGame) {  // the room's first picture, drawn as it is built
       inGame = true;
       roomName = CurrentRoom->name;
-      KitTestSetPad(KIT_PAD_RIGHT);
       return;
     }
     ++gameFlips;
+    // A new game opens the start room's key tutorial at once: fresh Down
+    // presses turn its pages, then the walk begins.
+    KitTestSetPad(gameFlips <= kTutorialFlips ? (gameFlips % 2 == 0 ? KIT_PAD_DOWN : 0)
+                                              : KIT_PAD_RIGHT);
     if (!quitting && CameraX >= 40) {
       gameHash = KitTestFrameHash();
       EXPECT_TRUE(KitTestSavePng(gamePng.c_str()));
@@ -105,15 +111,17 @@ TEST_F(GameRun, TheMenusEndChoiceQuitsTheProgram) {
     }
     ++gameFlips;
     int pad = 0;
-    if (gameFlips == 2) pad = KIT_PAD_4;  // A: the menu darkens the screen over 30 flips
-    if (gameFlips >= 40 && gameFlips < 50 && gameFlips % 2 == 0) pad = KIT_PAD_DOWN;
-    if (gameFlips == 50) pad = KIT_PAD_1;
+    const int f = gameFlips - kTutorialFlips;  // after the start room's tutorial pages
+    if (f <= 0 && gameFlips % 2 == 0) pad = KIT_PAD_DOWN;
+    if (f == 2) pad = KIT_PAD_4;  // A: the menu darkens the screen over 30 flips
+    if (f >= 40 && f < 50 && f % 2 == 0) pad = KIT_PAD_DOWN;
+    if (f == 50) pad = KIT_PAD_1;
     KitTestSetPad(pad);
   });
 
   EXPECT_EQ(result, 0);
   EXPECT_EQ(KitIsRunning(), 0);
-  EXPECT_EQ(gameFlips, 50);  // the pass that read Z ended it, without a flip
+  EXPECT_EQ(gameFlips, kTutorialFlips + 50);  // the pass that read Z ended it, without a flip
 }
 
 // One whole life in a room of the test's own: land, walk right, jump, slash,

@@ -3,7 +3,9 @@
 #include "kit/kit.h"
 
 int SlotImage(int slot) {
-  if (slot < 0 || slot >= IMAGE_BANK_SLOTS) return 0;
+  // Slot 0 is the title picture, never a figure's: a field still at 0 (a
+  // figure not yet animated) shows nothing, like the kit's handle 0.
+  if (slot <= 0 || slot >= IMAGE_BANK_SLOTS) return 0;
   return ImageBank[slot];
 }
 

@@ -33,7 +33,8 @@ constexpr int SOUND_FINALBOM = SND_EFFECT + 36;
 constexpr int SOUND_SOAD = SND_EFFECT + 37;
 constexpr int SOUND_RECOVER = SND_RECOVER;
 
-// The image handle of a bank slot; 0 (no image) for a slot outside the bank.
+// The image handle of a bank slot; 0 (no image) for slot 0 and for a slot
+// outside the bank.
 int SlotImage(int slot);
 // The ten handles of a digit set starting at `slot`.
 const int* SlotDigits(int slot);

@@ -1,17 +1,13 @@
 #include "core/ItemShop.h"
 
-#include "core/ImageBank.h"
 #include "core/ItemCatalog.h"
-#include "core/PadInput.h"
 #include "core/Player.h"
-#include "core/SoundBank.h"
+#include "core/ShopWindow.h"
 #include "core/WinMain.h"
 
 namespace {
 
-constexpr int kShopSize = 50;
-constexpr int kShopImageSlot = 4;  // an IMG_NPC cell
-constexpr int kClosePauseMs = 500;
+constexpr int kShopImageSlot = IMG_NPC + 3;
 constexpr int kMenuLast = 2;
 constexpr int kBuyBack = SHOP_WARE_COUNT;  // the "戻る" row of the buy list
 constexpr int kSellColumns = 3;
@@ -33,13 +29,7 @@ int GetSellPrice(int itemId) {
 
 void ItemShop::Init(int nx, int ny, int nkind, const char* nname, int ware0, int price0,
                     int ware1, int price1, int ware2, int price2, int ware3, int price3) {
-  x = nx;
-  y = ny;
-  width = kShopSize;
-  height = kShopSize;
-  kind = nkind;
-  if (kind == 0) image = ImageBank[kShopImageSlot];
-  active = 1;
+  PlaceShopKeeper(*this, nx, ny, nkind, kShopImageSlot);
   state = SHOP_MENU;
   const int given[SHOP_WARE_COUNT][2] = {
       {ware0, price0}, {ware1, price1}, {ware2, price2}, {ware3, price3}};
@@ -62,11 +52,7 @@ bool ItemShop::CanBuy(const Player& player, int k) const {
 void ItemShop::DrawHeader(const Player& player, const ScreenCapture& capture, bool clear) const {
   if (clear) KitClearScreen();
   capture.Draw(1);
-  DrawGreenBox(40, 40, 300, 80);
-  DrawGreenBox(350, 40, 600, 80);
-  DrawWindowText(60, 50, name);
-  DrawWindowText(370, 50, "所持金:");
-  DrawWindowNumber(450, 50, player.GetMoney());
+  DrawShopTitle(name, "所持金:", player.GetMoney());
 }
 
 void ItemShop::Action(Player& player) {
@@ -78,7 +64,7 @@ void ItemShop::Action(Player& player) {
     bool goOn = true;
     switch (state) {
       case SHOP_LEAVING:
-        KitWaitMilliseconds(kClosePauseMs);
+        KitWaitMilliseconds(SHOP_CLOSE_PAUSE_MS);
         state = SHOP_MENU;
         PadInput.Update();  // the closing press is not news to the game
         return;
@@ -121,16 +107,8 @@ bool ItemShop::MenuPass(Player& player, const ScreenCapture& capture, int& c) {
       PlayWindowSound(SND_CANCEL);
       c = 0;
     }
-  } else if (PadInput.pressed[PAD_DOWN]) {
-    if (c < kMenuLast) {
-      ++c;
-      PlayWindowSound(SND_CURSOR);
-    }
-  } else if (PadInput.pressed[PAD_UP]) {
-    if (c > 0) {
-      --c;
-      PlayWindowSound(SND_CURSOR);
-    }
+  } else {
+    StepShopCursor(c, kMenuLast);
   }
   if (state != SHOP_MENU) return true;  // the next screen draws itself
 
@@ -163,16 +141,8 @@ bool ItemShop::BuyPass(Player& player, const ScreenCapture& capture, int& c) {
       player.AddMoney(-prices[c]);
       PlayWindowSound(SND_MONEY);
     }
-  } else if (PadInput.pressed[PAD_DOWN]) {
-    if (c < kBuyBack) {
-      ++c;
-      PlayWindowSound(SND_CURSOR);
-    }
-  } else if (PadInput.pressed[PAD_UP]) {
-    if (c > 0) {
-      --c;
-      PlayWindowSound(SND_CURSOR);
-    }
+  } else {
+    StepShopCursor(c, kBuyBack);
   }
   if (state != SHOP_BUYING) return true;
 

@@ -8,6 +8,7 @@
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
+#include "core/PlayerSlots.h"
 #include "core/Room.h"
 #include "kit/kit.h"
 
@@ -16,15 +17,13 @@ namespace {
 constexpr double kTwoPi = 6.283185307;
 constexpr double kPi = 3.1415926535;
 
-// The fan of five stone chips, opening upward, with their x offsets from
-// the centre of the attack that throws them.
-constexpr double kChipAngles[5] = {3.5342917351875, 4.3196898985625, 4.71238898025,
-                                   5.1050880619375, 5.8904862253125};
+// The x offsets of the five stone chips from the centre of the attack that
+// throws them (their angles are shared with the worm's burrow).
 constexpr int kChipOffsetX[5] = {-30, -30, -15, 0, 0};
 
 constexpr int kSkillStoneChips = 107;
 constexpr int kRegenPeriod = 100;
-constexpr int kWaterGlowSlot = 84;
+constexpr int kWaterGlowSlot = IMG_EFFECT + 44;   // 84 efect18.png
 
 struct HandlerTable {
   PlayerHandlerColumn column[PLAYER_HANDLER_COLUMNS];
@@ -115,7 +114,7 @@ void Player::Update() {
 void Player::ThrowStoneChips(double centreX, double chipY) {
   for (int k = 0; k < 5; ++k) {
     SpawnAttack(attack, static_cast<int>(centreX + kChipOffsetX[k]), static_cast<int>(chipY),
-                kChipAngles[k], ATTACK_STONE_CHIP);
+                handlers::kStoneChipAngles[k], ATTACK_STONE_CHIP);
   }
 }
 

@@ -1,10 +1,10 @@
 // The earth style: thrown clods, earth waves along the ground, a spike of
 // roots under the player and the mana-tree finisher, all paid with magic
 // points. The stone chips that follow them are thrown by Player::Update.
-#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
+
+using namespace handlers;
 
 namespace {
 
@@ -12,17 +12,10 @@ namespace {
 constexpr int kWalk = 821;        // ruvak21.png
 constexpr int kSpin = 827;        // ruvak22.png
 
-// Sounds.
-constexpr int kSndStep = 24;      // ruvak00.wav
-constexpr int kSndJump = 26;      // ruvak02.wav
-constexpr int kSndDash = 27;      // ruvak03.wav
-constexpr int kSndHighJump = 53;  // e_jump.wav
-
 // Skills.
 constexpr int kSkillEarthWave = 95;
 constexpr int kSkillRootSpike = 96;
 constexpr int kSkillManaTree = 97;
-constexpr int kSkillHighJump = 104;
 
 constexpr int kClodCost = 3;
 constexpr int kWaveCost = 6;
@@ -33,11 +26,6 @@ constexpr int kManaTreeCutIn = 1;
 
 // The root spike hangs the player over ground this far below its top.
 constexpr int kHoverProbeHeights[4] = {250, 200, 150, 100};
-
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
-int Held(int pad) { return PadInput.held[pad]; }
-int Pressed(int pad) { return PadInput.pressed[pad]; }
 
 // Z held in states 0, 1 and 5. Returns false when nothing was chosen, so
 // the caller carries on as if Z were not held. The MP goes even when the
@@ -64,22 +52,9 @@ bool EarthAttackChoice(Player& p, int recoveryState) {
 
 // Down-down-down with a full gauge and the skill opens the finisher stance.
 void EarthStanceCommand(Player& p) {
-  if (PadInput.command == CMD_DOWN_DOWN_DOWN && p.gauge == 200 &&
+  if (PadInput.command == CMD_DOWN_DOWN_DOWN && p.gauge == kGaugeFull &&
       p.flags[kSkillManaTree] == 1) {
-    p.state = 6;
-    p.actionParam = 1;
-    p.frame = 0;
-  }
-}
-
-// Left or right held: face that way and move.
-void Drift(Player& p, int speed) {
-  if (Held(PAD_RIGHT)) {
-    p.facing = 1;
-    p.Move(speed, 0);
-  } else if (Held(PAD_LEFT)) {
-    p.facing = 0;
-    p.Move(-speed, 0);
+    OpenStance(p, 1);
   }
 }
 
@@ -104,51 +79,14 @@ void Player::EarthAir() {
 }
 
 void Player::EarthGround() {
-  if (Held(PAD_RIGHT) || Held(PAD_LEFT)) {
-    const bool right = Held(PAD_RIGHT) != 0;
-    facing = right ? 1 : 0;
-    Move(right ? 4 : -4, 0);
-    if (step == 0) Play(kSndStep);
-    ++step;
+  Walk(*this, 4);
+  if (!EarthAttackChoice(*this, 3) && !GroundJump(*this, 17, 19) && !StyleChangeOrDash(*this)) {
+    EarthStanceCommand(*this);
   }
-
-  if (!EarthAttackChoice(*this, 3)) {
-    const bool highJumpStance = flags[kSkillHighJump] == 1 && Held(PAD_UP);
-    const int command = PadInput.command;
-    if (highJumpStance && Held(PAD_X)) {
-      Play(kSndHighJump);
-      speedY = 19;
-      step = 0;
-      state = 0;
-    } else if (!highJumpStance && Held(PAD_X)) {
-      Play(kSndJump);
-      speedY = 17;
-      step = 0;
-      state = 0;
-    } else if (Pressed(PAD_C)) {
-      ChangeStyle();
-    } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
-      state = 4;
-      frame = 0;
-    } else {
-      EarthStanceCommand(*this);
-    }
-  }
-
-  if (step > 11) step = 0;
-  image = kWalk + step / 3;
+  WalkCell(*this, kWalk);
 }
 
-void Player::EarthAirAttack() {
-  Drift(*this, 4);
-  ++frame;
-  image = kWalk + 3 + frame / 10;
-  if (frame >= 30) {
-    frame = 0;
-    state = 0;
-    image = kWalk;
-  }
-}
+void Player::EarthAirAttack() { AirRecovery(*this, 4, kWalk, 10, 30); }
 
 void Player::EarthGroundAttack() {
   if (step > 11) step = 0;
@@ -163,78 +101,38 @@ void Player::EarthGroundAttack() {
 }
 
 void Player::EarthDash() {
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
-  Move(facing == 1 ? 7 : -7, 0);
+  DashCount(*this);
+  MoveAhead(*this, 7);
   if (Held(PAD_Z) && mp >= kClodCost) {
     SpawnAttack(3 * attack, x, y, facing, ATTACK_CLOD);
     mp -= kClodCost;
     state = 3;
     frame = 0;
   } else if (Held(PAD_X)) {
-    Play(kSndJump);
-    speedY = 18;
-    step = 0;
-    state = 5;
-    frame = 0;
-  } else if ((Held(PAD_RIGHT) && facing == 0) || (Held(PAD_LEFT) && facing == 1)) {
-    state = 1;
-    frame = 0;
+    DashJump(*this, 18);
+  } else {
+    TurnBack(*this);
   }
   image = kSpin;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::EarthDashJump() {
-  if (frame == 0) Play(kSndJump);
-  ++frame;
-  image = kSpin + 1 + frame % 8;
-  trail.Record(5, frame, 2, x, y, image, facing);
-  if (facing == 1) {
-    Move(Held(PAD_LEFT) ? 3 : 7, 0);
-  } else {
-    Move(Held(PAD_RIGHT) ? -3 : -7, 0);
-  }
+  DashJumpSpin(*this, kSpin);
+  Coast(*this, 7, 3);
   if (!EarthAttackChoice(*this, 2)) EarthStanceCommand(*this);
   if (landed == 1) state = 1;
 }
 
 void Player::EarthStance() {
-  ++frame;
-  if (Pressed(PAD_LEFT) || Pressed(PAD_RIGHT) || Pressed(PAD_UP) || Pressed(PAD_DOWN) ||
-      Pressed(PAD_X)) {
-    state = 0;
-    frame = 0;
-  } else if (Pressed(PAD_Z)) {
+  RunStance(*this, kWalk, [this] {
     if (actionParam == 1 && mp >= kManaTreeCost) {
       PlayCutIn(kManaTreeCutIn);
-      mp -= kManaTreeCost;
-      gauge = 0;
-      state = 8;
+      PayFinisher(*this, kManaTreeCost, 8);
     } else {
       state = 0;   // the gauge stays full
     }
-    frame = 0;
-  } else if (Held(PAD_RIGHT)) {
-    Move(4, 0);
-    facing = 1;
-    ++step;
-  } else if (Held(PAD_LEFT)) {
-    Move(-4, 0);
-    facing = 0;
-    ++step;
-  }
-  if (frame > 15) {
-    frame = 0;
-    state = 0;
-  }
-  image = kWalk + step / 3;
-  if (step > 11) step = 0;
+  });
 }
 
 void Player::EarthRootSpike() {

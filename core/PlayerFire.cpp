@@ -1,10 +1,10 @@
 // The fire style: every attack costs magic points. A flame slash, a flame
 // pillar thrust up ahead, a fire breath and the sun-flame finisher opened
 // from a stance, and a backstep that cancels most attacks.
-#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
+
+using namespace handlers;
 
 namespace {
 
@@ -12,17 +12,10 @@ namespace {
 constexpr int kWalk = 806;        // ruvak11.png
 constexpr int kSpin = 812;        // ruvak12.png
 
-// Sounds.
-constexpr int kSndStep = 24;      // ruvak00.wav
-constexpr int kSndJump = 26;      // ruvak02.wav
-constexpr int kSndDash = 27;      // ruvak03.wav
-constexpr int kSndHighJump = 53;  // e_jump.wav
-
 // Skills.
 constexpr int kSkillBreath = 83;
 constexpr int kSkillPillar = 84;
 constexpr int kSkillSunFlame = 85;
-constexpr int kSkillHighJump = 104;
 constexpr int kSkillBackCancel = 105;
 
 constexpr int kSlashCost = 5;
@@ -35,11 +28,6 @@ constexpr int kRecoveryFrames = 51;
 // Stance variants kept in actionParam.
 constexpr int kStanceBreath = 1;
 constexpr int kStanceSunFlame = 2;
-
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
-int Held(int pad) { return PadInput.held[pad]; }
-int Pressed(int pad) { return PadInput.pressed[pad]; }
 
 // Z held in states 0, 1, 4 and 5. Returns false when nothing could be paid
 // for, so the caller carries on as if Z were not held.
@@ -73,17 +61,6 @@ void FireBackCancel(Player& p, int afterFrame) {
   p.frame = 0;
 }
 
-// Left or right held: face that way and move.
-void Drift(Player& p, int speed) {
-  if (Held(PAD_RIGHT)) {
-    p.facing = 1;
-    p.Move(speed, 0);
-  } else if (Held(PAD_LEFT)) {
-    p.facing = 0;
-    p.Move(-speed, 0);
-  }
-}
-
 }  // namespace
 
 void RegisterFireHandlers(PlayerHandlerColumn& c) {
@@ -107,73 +84,27 @@ void Player::FireAir() {
 }
 
 void Player::FireGround() {
-  if (Held(PAD_RIGHT)) {
-    if (step == 0) Play(kSndStep);
-    Move(4, 0);
-    facing = 1;
-    ++step;
-  } else if (Held(PAD_LEFT)) {
-    if (step == 0) Play(kSndStep);
-    Move(-4, 0);
-    facing = 0;
-    ++step;
-  }
+  Walk(*this, 4);
 
   const int command = PadInput.command;
   bool done = false;
-  if (command == CMD_DOWN_UP_DOWN && gauge == 200 && flags[kSkillSunFlame] == 1) {
-    state = 6;
-    actionParam = kStanceSunFlame;
-    frame = 0;
+  if (command == CMD_DOWN_UP_DOWN && gauge == kGaugeFull && flags[kSkillSunFlame] == 1) {
+    OpenStance(*this, kStanceSunFlame);
     done = true;
   } else if (command == CMD_DOWN_DOWN) {
-    state = 6;
-    actionParam = kStanceBreath;
-    frame = 0;
+    OpenStance(*this, kStanceBreath);
     done = true;
   } else if (Held(PAD_Z) && FireAttackChoice(*this, 3)) {
     done = true;
   }
 
-  if (!done) {
-    const bool highJumpStance = flags[kSkillHighJump] == 1 && Held(PAD_UP);
-    if (highJumpStance && Held(PAD_X)) {
-      Play(kSndHighJump);
-      speedY = 19;
-      step = 0;
-      state = 0;
-      done = true;
-    } else if (!highJumpStance && Held(PAD_X)) {
-      Play(kSndJump);
-      speedY = 17;
-      step = 0;
-      state = 0;
-      done = true;
-    }
-  }
+  if (!done && !GroundJump(*this, 17, 19)) StyleChangeOrDash(*this);
 
-  if (!done) {
-    if (Pressed(PAD_C)) {
-      ChangeStyle();
-    } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
-      state = 4;
-      frame = 0;
-    }
-  }
-
-  if (step > 11) step = 0;
-  image = kWalk + step / 3;
+  WalkCell(*this, kWalk);
 }
 
 void Player::FireAirAttack() {
-  Drift(*this, 4);
-  ++frame;
-  image = kWalk + 3 + frame / 17;
-  if (frame >= kRecoveryFrames) {
-    frame = 0;
-    state = 0;
-    image = kWalk;
-  }
+  AirRecovery(*this, 4, kWalk, 17, kRecoveryFrames);
   FireBackCancel(*this, 5);
 }
 
@@ -190,78 +121,36 @@ void Player::FireGroundAttack() {
 }
 
 void Player::FireDash() {
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
-  Move(facing == 1 ? 7 : -7, 0);
+  DashCount(*this);
+  MoveAhead(*this, 7);
   if (Held(PAD_Z) && FireAttackChoice(*this, 3)) {
     // attacked
   } else if (Held(PAD_X)) {
-    Play(kSndJump);
-    speedY = 18;
-    step = 0;
-    state = 5;
-    frame = 0;
-  } else if ((Held(PAD_RIGHT) && facing == 0) || (Held(PAD_LEFT) && facing == 1)) {
-    state = 1;
-    frame = 0;
+    DashJump(*this, 18);
+  } else {
+    TurnBack(*this);
   }
   image = kSpin;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::FireDashJump() {
-  if (frame == 0) Play(kSndJump);
-  ++frame;
-  image = kSpin + 1 + frame % 8;
-  trail.Record(5, frame, 2, x, y, image, facing);
-  if (facing == 1) {
-    Move(Held(PAD_LEFT) ? 3 : 7, 0);
-  } else {
-    Move(Held(PAD_RIGHT) ? -3 : -7, 0);
-  }
+  DashJumpSpin(*this, kSpin);
+  Coast(*this, 7, 3);
   if (Held(PAD_Z)) FireAttackChoice(*this, 2);
   if (landed == 1) state = 1;   // the frame keeps its value
 }
 
 void Player::FireStance() {
-  ++frame;
-  if (Pressed(PAD_RIGHT) || Pressed(PAD_LEFT) || Pressed(PAD_UP) || Pressed(PAD_DOWN) ||
-      Pressed(PAD_X)) {
-    state = 0;
-    frame = 0;
-  } else if (Pressed(PAD_Z)) {
-    if (actionParam == kStanceSunFlame && mp >= kSunFlameCost) {
-      mp -= kSunFlameCost;
-      gauge = 0;
-      state = 9;
-    } else if (actionParam == kStanceBreath && mp >= kBreathCost &&
-               flags[kSkillBreath] == 1) {
+  RunStance(*this, kWalk, [this] {
+    if (actionParam == kStanceSunFlame && PayFinisher(*this, kSunFlameCost, 9)) return;
+    if (actionParam == kStanceBreath && mp >= kBreathCost && flags[kSkillBreath] == 1) {
       mp -= kBreathCost;
       state = 7;
     } else {
       state = 0;   // nothing spent, the gauge stays full
     }
-    frame = 0;
-  } else if (Held(PAD_RIGHT)) {
-    Move(4, 0);
-    ++step;
-    facing = 1;
-  } else if (Held(PAD_LEFT)) {
-    Move(-4, 0);
-    ++step;
-    facing = 0;
-  }
-  if (frame > 15) {
-    frame = 0;
-    state = 0;
-  }
-  image = kWalk + step / 3;
-  if (step > 11) step = 0;
+  });
 }
 
 void Player::FireBreath() {
@@ -336,17 +225,9 @@ void Player::FireUltimate() {
 }
 
 void Player::FireBackstep() {
-  if (frame == 0) {
-    Play(kSndDash);
-    if (speedY == 0) speedY = 6;
-  }
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
-  Move(facing == 1 ? -7 : 7, 0);
+  if (frame == 0 && speedY == 0) speedY = 6;   // a hop from standing
+  DashCount(*this);
+  MoveAhead(*this, -7);
   image = kSpin + 1 + frame % 8;
   trail.Record(5, frame, 2, x, y, image, facing);
 }

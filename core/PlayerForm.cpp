@@ -3,11 +3,11 @@
 // commands that open the specials (those run in PlayerFormSpecials.cpp).
 #include <cmath>
 
-#include "core/PadInput.h"
 #include "core/PlayerFormParts.h"
 #include "core/PlayerHandlers.h"
 
 using namespace form;
+using namespace handlers;
 
 namespace {
 
@@ -43,15 +43,15 @@ constexpr int kSkillNochiCall = 153;
 // Attack voices, played on the first update of states 2 and 3.
 int Voice(int style) {
   switch (style) {
-    case kNochi: return 35;    // nochi01.wav
-    case kPhoenix: return 95;  // feni01.wav
-    case kWorm: return 97;     // bmimi00.wav
-    case kCrab: return 65;     // e_mekani.wav
-    case kWiwi: return 67;     // e_wiwi.wav
-    case kUpepe: return 66;    // e_upepe.wav
-    case kErere: return 69;    // e_erere.wav
-    case kMari: return 70;     // e_mari.wav
-    default: return 71;        // e_bommer.wav
+    case kNochi: return kSndNochi;
+    case kPhoenix: return kSndPhoenix;
+    case kWorm: return kSndWorm;
+    case kCrab: return kSndCrab;
+    case kWiwi: return kSndWiwi;
+    case kUpepe: return kSndUpepe;
+    case kErere: return kSndErere;
+    case kMari: return kSndMari;
+    default: return kSndBommer;
   }
 }
 
@@ -60,31 +60,8 @@ bool HighJumper(int style) { return style == kPhoenix || style == kWiwi || style
 int GroundJumpSpeed(const Player& p) { return HighJumper(p.style) ? 19 : 17; }
 int DashJumpSpeed(const Player& p) { return HighJumper(p.style) ? 21 : 18; }
 
-// One horizontal move, drag-free where the form's table says so.
-void MoveBy(Player& p, int dx, bool dragFree) {
-  if (dragFree) {
-    p.MoveNoWaterDrag(dx, 0);
-  } else {
-    p.Move(dx, 0);
-  }
-}
-
-// Left or right held: face that way and move. Returns whether it moved.
-bool Drift(Player& p, int speed, bool dragFree) {
-  if (PadInput.held[PAD_RIGHT]) {
-    p.facing = 1;
-    MoveBy(p, speed, dragFree);
-    return true;
-  }
-  if (PadInput.held[PAD_LEFT]) {
-    p.facing = 0;
-    MoveBy(p, -speed, dragFree);
-    return true;
-  }
-  return false;
-}
-
-// Walk on the ground and drift in the air, by form.
+// Walk on the ground and drift in the air, by form; drag-free where the
+// form's table says so.
 bool WalkOrDrift(Player& p) {
   switch (p.style) {
     case kCrab: return Drift(p, 4, true);
@@ -95,11 +72,10 @@ bool WalkOrDrift(Player& p) {
 }
 
 void DashMove(Player& p) {
-  const int dir = p.facing == 1 ? 1 : -1;
   switch (p.style) {
-    case kCrab: MoveBy(p, 7 * dir, true); break;
-    case kWiwi: case kMari: MoveBy(p, 9 * dir, true); break;
-    default: MoveBy(p, 7 * dir, false); break;
+    case kCrab: MoveAhead(p, 7, true); break;
+    case kWiwi: case kMari: MoveAhead(p, 9, true); break;
+    default: MoveAhead(p, 7); break;
   }
 }
 
@@ -111,15 +87,6 @@ void Steer(Player& p, int speed, bool dragFree) {
   } else if (PadInput.held[PAD_RIGHT]) {
     p.facing = 1;
     MoveBy(p, speed, dragFree);
-  }
-}
-
-// On in the facing direction, slower while the opposite is held.
-void Coast(Player& p, int speed, int slow, bool dragFree) {
-  if (p.facing == 1) {
-    MoveBy(p, PadInput.held[PAD_LEFT] ? slow : speed, dragFree);
-  } else {
-    MoveBy(p, PadInput.held[PAD_RIGHT] ? -slow : -speed, dragFree);
   }
 }
 
@@ -465,7 +432,7 @@ bool Commands(Player& p, Place where) {
       }
       return false;
     case CMD_DOWN_UP_DOWN:
-      if (!ground || !free || p.gauge != 200) return false;
+      if (!ground || !free || p.gauge != kGaugeFull) return false;
       if (p.style == kMari && p.flags[kSkillDeathSlash] == 1 && CanPay(p, awake ? 300 : 150)) {
         return open(6, kMariDeathSlash);
       }
@@ -542,10 +509,7 @@ void Player::FormGround() {
   if (PadInput.held[PAD_Z]) {
     FormAttack(*this, 3);
   } else if (PadInput.held[PAD_X]) {
-    Play(kSndJump);
-    speedY = GroundJumpSpeed(*this);
-    step = 0;
-    state = 0;
+    Jump(*this, kSndJump, GroundJumpSpeed(*this));
   } else if (PadInput.pressed[PAD_C]) {
     ChangeForm();
   } else {
@@ -557,13 +521,7 @@ void Player::FormGround() {
 
 void Player::FormAirAttack() {
   if (frame == 0) Play(Voice(style));
-  if (PadInput.held[PAD_RIGHT]) {
-    facing = 1;
-    Move(4, 0);
-  } else if (PadInput.held[PAD_LEFT]) {
-    facing = 0;
-    Move(-4, 0);
-  }
+  Drift(*this, 4);
   if (PadInput.held[PAD_X] && landed == 1) {
     Play(kSndJump);
     speedY = GroundJumpSpeed(*this);
@@ -628,13 +586,7 @@ void Player::FormGroundAttack() {
 }
 
 void Player::FormDash() {
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
+  DashCount(*this);
   DashMove(*this);
   if (PadInput.held[PAD_Z]) {
     FormAttack(*this, 3);
@@ -645,10 +597,8 @@ void Player::FormDash() {
     frame = 0;
   } else if (Commands(*this, Place::kDash)) {
     frame = 0;
-  } else if ((PadInput.held[PAD_RIGHT] && facing == 0) ||
-             (PadInput.held[PAD_LEFT] && facing == 1)) {
-    state = 1;
-    frame = 0;
+  } else {
+    TurnBack(*this);
   }
   image = DashImage(*this);
   trail.Record(5, frame, 2, x, y, image, facing);

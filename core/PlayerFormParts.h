@@ -3,8 +3,7 @@
 #pragma once
 
 #include "core/Player.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
 
 namespace form {
 
@@ -32,16 +31,19 @@ constexpr int kMariSheet = 592;      // mari01.png
 constexpr int kMariAwakeSheet = 608; // mari02.png
 constexpr int kBommerSheet = 698;    // bommer.png
 
-// Sounds.
-constexpr int kSndJump = 26;     // ruvak02.wav
-constexpr int kSndDash = 27;     // ruvak03.wav
-constexpr int kSndCast = 32;     // ruvak08.wav
-constexpr int kSndNochi = 35;    // nochi01.wav
-constexpr int kSndFreeze = 51;   // e_freeze.wav
-constexpr int kSndShot = 63;     // e_shot.wav
-constexpr int kSndIssen = 68;    // e_issen.wav
-constexpr int kSndMari = 70;     // e_mari.wav
-constexpr int kSndPorima = 99;   // porima1.wav
+// Sounds of the forms alone (the shared ones are in PlayerSlots.h). The
+// voices are played with a form's attacks and when it joins by a cycle.
+constexpr int kSndNochi = 35;                 // nochi01.wav
+constexpr int kSndPhoenix = SND_BOSS + 1;     // 95 feni01.wav
+constexpr int kSndWorm = SND_BOSS + 3;        // 97 bmimi00.wav
+constexpr int kSndCrab = SND_EFFECT + 21;     // 65 e_mekani.wav
+constexpr int kSndUpepe = SND_EFFECT + 22;    // 66 e_upepe.wav
+constexpr int kSndWiwi = SND_EFFECT + 23;     // 67 e_wiwi.wav
+constexpr int kSndIssen = SND_EFFECT + 24;    // 68 e_issen.wav
+constexpr int kSndErere = SND_EFFECT + 25;    // 69 e_erere.wav
+constexpr int kSndMari = SND_EFFECT + 26;     // 70 e_mari.wav
+constexpr int kSndBommer = SND_EFFECT + 27;   // 71 e_bommer.wav
+constexpr int kSndPorima = 99;                // porima1.wav
 
 // Items.
 constexpr int kItemPhoenixSeal = 21;
@@ -74,8 +76,6 @@ constexpr int kMariTrap = 2;
 // A spear thrown in the air: its slot is in Player::spearSlot, never here,
 // so a slot number can never pass for the trap.
 constexpr int kMariAirSpear = 3;
-
-inline void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
 
 inline bool Held(const Player& p, int item) { return p.GetItemCount(item) > 0; }
 

@@ -12,15 +12,14 @@
 #include "core/PadInput.h"
 #include "core/PlayerFormParts.h"
 #include "core/PlayerHandlers.h"
+#include "kit/kit.h"
 
 using namespace form;
+using namespace handlers;
 
 namespace {
 
 constexpr double kPi = 3.1415926535;
-
-constexpr double kChipAngles[5] = {3.5342917351875, 4.3196898985625, 4.71238898025,
-                                   5.1050880619375, 5.8904862253125};
 
 void EndSpecial(Player& p) {
   p.step = 0;
@@ -28,21 +27,10 @@ void EndSpecial(Player& p) {
   p.state = 0;
 }
 
-// The opening stance of the paid specials: frame + 1; before 15, Z with the
-// MP pays (a finisher also empties the gauge) and jumps to frame 20; at 15
-// the special ends unpaid. Returns false when it ended.
+// The opening stance of the paid specials, paid after the mana cut.
+// Returns false when it ended unpaid.
 bool Stance(Player& p, int cost, bool finisher) {
-  ++p.frame;
-  if (p.frame < 15) {
-    if (PadInput.pressed[PAD_Z] && Pay(p, cost)) {
-      if (finisher) p.gauge = 0;
-      p.frame = 20;
-    }
-  } else if (p.frame == 15) {
-    EndSpecial(p);
-    return false;
-  }
-  return true;
+  return SpecialWindow(p, Cost(p, cost), finisher);
 }
 
 // Left/right and up/down flight at `speed`.
@@ -134,7 +122,7 @@ void WormShots(Player& p) {
 
 void WormBurrow(Player& p) {
   if (p.frame == 0) {
-    for (double d : kChipAngles) p.SpawnAttack(p.attack, p.x + 20, p.y + 10, d, ATTACK_STONE_CHIP);
+    for (double d : kStoneChipAngles) p.SpawnAttack(p.attack, p.x + 20, p.y + 10, d, ATTACK_STONE_CHIP);
   }
   ++p.frame;
   if (p.frame < 120) p.invincible = 1;
@@ -498,12 +486,7 @@ void Player::FormFlameWave() {
 }
 
 void Player::FormNochiCall() {
-  ++frame;
-  if (frame < 15) {
-    if (PadInput.pressed[PAD_Z] && Pay(*this, 7)) frame = 20;
-  } else if (frame == 15) {
-    EndSpecial(*this);
-  }
+  Stance(*this, 7, false);
   if (frame == 20) {
     Play(kSndNochi);
     const int r = KitRandom(10);

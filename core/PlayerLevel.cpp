@@ -4,14 +4,15 @@
 #include "core/ImageBank.h"
 #include "core/PadInput.h"
 #include "core/Player.h"
+#include "core/PlayerFormParts.h"
 #include "core/Room.h"
 #include "core/ScreenZoom.h"
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 
-namespace {
+using handlers::Play;
 
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
+namespace {
 
 // Gains of one level rise, by the level before it.
 struct LevelBracket {
@@ -42,10 +43,10 @@ struct StyleChoice {
 };
 
 constexpr StyleChoice kStyleChoices[4] = {
-    {STYLE_FIRE, 82, PAD_UP, 280, 0, 236, 240},
-    {STYLE_EARTH, 94, PAD_LEFT, 0, 200, 237, 241},
-    {STYLE_WATER, 86, PAD_DOWN, 280, 400, 238, 242},
-    {STYLE_WIND, 90, PAD_RIGHT, 560, 200, 239, 243},
+    {STYLE_FIRE, 82, PAD_UP, 280, 0, IMG_CHANGE + 0, IMG_CHANGE + 4},
+    {STYLE_EARTH, 94, PAD_LEFT, 0, 200, IMG_CHANGE + 1, IMG_CHANGE + 5},
+    {STYLE_WATER, 86, PAD_DOWN, 280, 400, IMG_CHANGE + 2, IMG_CHANGE + 6},
+    {STYLE_WIND, 90, PAD_RIGHT, 560, 200, IMG_CHANGE + 3, IMG_CHANGE + 7},
 };
 
 // Companion forms 5..13: the flag that marks each as joined (nochi is always
@@ -57,19 +58,19 @@ struct FormInfo {
 };
 
 constexpr FormInfo kForms[9] = {
-    {-1, 323, 3, 0, -1},   // 5 nochi
-    {123, 542, 3, 0, -1},  // 6 phoenix
-    {127, 427, 2, 10, 97}, // 7 mimizu
-    {131, 433, 3, 0, -1},  // 8 mekani
-    {135, 490, 2, 0, -1},  // 9 wiwi
-    {139, 449, 3, 0, -1},  // 10 upepe
-    {142, 866, 2, 30, 69}, // 11 erere
-    {146, 592, 2, 10, 70}, // 12 mari
-    {150, 698, 2, 0, -1},  // 13 bommer
+    {-1, form::kNochiSheet, 3, 0, -1},                 // 5 nochi
+    {123, form::kPhoenixSheet, 3, 0, -1},              // 6 phoenix
+    {127, form::kWormSheet, 2, 10, form::kSndWorm},    // 7 mimizu
+    {131, form::kCrabSheet, 3, 0, -1},                 // 8 mekani
+    {135, form::kWiwiSheet, 2, 0, -1},                 // 9 wiwi
+    {139, 449, 3, 0, -1},                              // 10 upepe (upepe01.png)
+    {142, form::kErereSheet, 2, 30, form::kSndErere},  // 11 erere
+    {146, form::kMariSheet, 2, 10, form::kSndMari},    // 12 mari
+    {150, form::kBommerSheet, 2, 0, -1},               // 13 bommer
 };
 
-constexpr int FORM_UPEPE = 10;
-constexpr int FORM_ERERE = 11;
+constexpr int FORM_UPEPE = form::kUpepe;
+constexpr int FORM_ERERE = form::kErere;
 constexpr int kChangeSupporter = 29;
 
 struct ZoomFrame {
@@ -243,8 +244,8 @@ void Player::ChangeForm() {
       if (selected > highest) selected = FORM_NOCHI;
     }
     if (blink < 20) {
-      KitDrawImage(0, 200, ImageBank[241], 1);
-      KitDrawImage(560, 200, ImageBank[243], 1);
+      KitDrawImage(0, 200, ImageBank[IMG_CHANGE + 5], 1);
+      KitDrawImage(560, 200, ImageBank[IMG_CHANGE + 7], 1);
     }
     if (selected >= FORM_NOCHI && selected <= FORM_BOMMER) {
       KitDrawImage(295, 200, ImageBank[kForms[selected - FORM_NOCHI].picture], 1);

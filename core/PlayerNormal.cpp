@@ -1,9 +1,9 @@
 // The normal (sword) style: walk, jump, dash, slashes, and dark mode with
 // its shots, orbs, flame and the finisher.
-#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
+
+using namespace handlers;
 
 namespace {
 
@@ -16,27 +16,21 @@ constexpr int kDash = 797;        // ruvak03.png
 constexpr int kDarkWalk = 882;    // ruvak61.png
 constexpr int kDarkDash = 889;    // ruvak62.png
 
-// Sounds.
-constexpr int kSndStep = 24;      // ruvak00.wav
-constexpr int kSndAttack = 25;    // ruvak01.wav
-constexpr int kSndJump = 26;      // ruvak02.wav
-constexpr int kSndDash = 27;      // ruvak03.wav
-constexpr int kSndHighJump = 53;  // e_jump.wav
-constexpr int kSndShot = 63;      // e_shot.wav
-constexpr int kSndBorn = 73;      // e_born.wav
+// Sounds of this style alone.
+constexpr int kSndAttack = SND_VOICE + 1;   // ruvak01.wav
+constexpr int kSndBorn = SND_EFFECT + 29;   // 73 e_born.wav
 
 // Skills.
 constexpr int kSkillUpSlash = 80;
 constexpr int kSkillDownSlash = 81;
-constexpr int kSkillLongReach = 103;
-constexpr int kSkillHighJump = 104;
 constexpr int kSkillDarkBurst = 109;
 constexpr int kSkillFinisher = 113;
 
 constexpr int kRecoveryFrames = 16;
 constexpr int kDarkRecoveryFrames = 23;
 
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
+constexpr int kDarkFlameCost = 90;
+constexpr int kFinisherCost = 300;
 
 }  // namespace
 
@@ -85,13 +79,7 @@ void Player::NormalAttackChoice(int recoveryState) {
 }
 
 void Player::NormalAir() {
-  if (PadInput.held[PAD_RIGHT]) {
-    facing = 1;
-    Move(4, 0);
-  } else if (PadInput.held[PAD_LEFT]) {
-    facing = 0;
-    Move(-4, 0);
-  }
+  Drift(*this, 4);
   if (PadInput.held[PAD_Z]) NormalAttackChoice(2);
   if (superTimer > 0) {
     image = kDarkWalk + (speedY > 0 ? 1 : 4);
@@ -104,64 +92,32 @@ void Player::NormalGround() {
   const int command = PadInput.command;
   const bool dark = superTimer > 0;
   bool walk = true;
-  if (command == CMD_DOWN_DOWN_DOWN && gauge == 200 && flags[kSkillFinisher] == 1) {
+  if (command == CMD_DOWN_DOWN_DOWN && gauge == kGaugeFull && flags[kSkillFinisher] == 1) {
     state = 8;
     frame = 0;
     walk = false;
   }
-  if (walk) {
-    if (PadInput.held[PAD_RIGHT]) {
-      if (step == 0) Play(kSndStep);
-      Move(4, 0);
-      facing = 1;
-      ++step;
-    } else if (PadInput.held[PAD_LEFT]) {
-      if (step == 0) Play(kSndStep);
-      Move(-4, 0);
-      facing = 0;
-      ++step;
-    }
-  }
+  if (walk) Walk(*this, 4);
 
   if (PadInput.held[PAD_Z]) {
     NormalAttackChoice(3);
-  } else if (command == CMD_DOWN_DOWN && dark && mp >= 90) {
+  } else if (command == CMD_DOWN_DOWN && dark && mp >= kDarkFlameCost) {
     state = 7;
     frame = 0;
   } else if (command == CMD_UP_UP && flags[kSkillDarkBurst] == 1) {
     state = 6;
     frame = 0;
-  } else if (flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP] && PadInput.held[PAD_X]) {
-    Play(kSndHighJump);
-    speedY = 19;
-    step = 0;
-    state = 0;
-  } else if (PadInput.held[PAD_X] && !(flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP])) {
-    Play(kSndJump);
-    speedY = 17;
-    step = 0;
-    state = 0;
-  } else if (PadInput.pressed[PAD_C]) {
-    ChangeStyle();
-  } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
-    state = 4;
-    frame = 0;
+  } else if (!GroundJump(*this, 17, 19)) {
+    StyleChangeOrDash(*this);
   }
 
-  if (step > 11) step = 0;
-  image = (dark ? kDarkWalk : kWalk) + step / 3;
+  WalkCell(*this, dark ? kDarkWalk : kWalk);
 }
 
 void Player::NormalAirAttack() {
   const bool dark = superTimer > 0;
   if (frame == 0) Play(dark ? kSndShot : kSndAttack);
-  if (PadInput.held[PAD_RIGHT]) {
-    facing = 1;
-    Move(4, 0);
-  } else if (PadInput.held[PAD_LEFT]) {
-    facing = 0;
-    Move(-4, 0);
-  }
+  Drift(*this, 4);
   ++frame;
   image = dark ? kDarkWalk + 3 + frame / 6 : kPose + 4 * (frame / 6);
   if (frame >= (dark ? kDarkRecoveryFrames : kRecoveryFrames)) {
@@ -174,13 +130,7 @@ void Player::NormalAirAttack() {
 void Player::NormalGroundAttack() {
   const bool dark = superTimer > 0;
   if (frame == 0) Play(dark ? kSndShot : kSndAttack);
-  if (PadInput.held[PAD_RIGHT] || PadInput.held[PAD_LEFT]) {
-    const bool right = PadInput.held[PAD_RIGHT] != 0;
-    facing = right ? 1 : 0;
-    if (step == 0) Play(kSndStep);
-    Move(right ? 4 : -4, 0);
-    ++step;
-  }
+  Walk(*this, 4);
   if (step > 11) step = 0;
   image = dark ? (kDarkWalk + 3 + frame / 6)
                : (kPose + 4 * (frame / 4) + step / 3);
@@ -193,41 +143,22 @@ void Player::NormalGroundAttack() {
 }
 
 void Player::NormalDash() {
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
-  Move(facing == 1 ? 7 : -7, 0);
+  DashCount(*this);
+  MoveAhead(*this, 7);
   if (PadInput.held[PAD_Z]) {
     NormalAttackChoice(3);
   } else if (PadInput.held[PAD_X]) {
-    Play(kSndJump);
-    speedY = 18;
-    step = 0;
-    state = 5;
-    frame = 0;
-  } else if ((PadInput.held[PAD_RIGHT] && facing == 0) ||
-             (PadInput.held[PAD_LEFT] && facing == 1)) {
-    state = 1;
-    frame = 0;
+    DashJump(*this, 18);
+  } else {
+    TurnBack(*this);
   }
   image = superTimer > 0 ? kDarkDash : kDash;
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
 void Player::NormalDashJump() {
-  if (frame == 0) Play(kSndJump);
-  ++frame;
-  image = (superTimer > 0 ? kDarkDash : kDash) + 1 + frame % 8;
-  trail.Record(5, frame, 2, x, y, image, facing);
-  if (facing == 1) {
-    Move(PadInput.held[PAD_LEFT] ? 3 : 7, 0);
-  } else {
-    Move(PadInput.held[PAD_RIGHT] ? -3 : -7, 0);
-  }
+  DashJumpSpin(*this, (superTimer > 0 ? kDarkDash : kDash));
+  Coast(*this, 7, 3);
   if (PadInput.held[PAD_Z]) NormalAttackChoice(2);
   if (landed == 1) {
     frame = 0;
@@ -254,17 +185,7 @@ void Player::NormalDarkBurst() {
 
 void Player::NormalDarkFlame() {
   trail.Record(5, frame, 2, x, y, image, facing);
-  ++frame;
-  if (frame < 15) {
-    if (PadInput.pressed[PAD_Z] && mp >= 90) {
-      mp -= 90;
-      frame = 20;
-    }
-  } else if (frame == 15) {
-    step = 0;
-    frame = 0;
-    state = 0;
-  }
+  SpecialWindow(*this, kDarkFlameCost, false);
   speedY = 1;
   image = kDarkWalk + 6;
   if (frame >= 21 && frame <= 39) Move(0, -15);
@@ -282,18 +203,7 @@ void Player::NormalDarkFlame() {
 void Player::NormalUltimate() {
   invincible = 1;
   trail.Record(5, frame, 2, x, y, image, facing);
-  ++frame;
-  if (frame < 15) {
-    if (PadInput.pressed[PAD_Z] && mp >= 300) {
-      mp -= 300;
-      gauge = 0;
-      frame = 20;
-    }
-  } else if (frame == 15) {
-    step = 0;
-    frame = 0;
-    state = 0;
-  }
+  SpecialWindow(*this, kFinisherCost, true);
   speedY = 1;
   if (frame <= 20) return;
   if (frame <= 49) {

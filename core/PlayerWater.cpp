@@ -1,10 +1,10 @@
 // The water style: a caster whose Z is a long cast ending in a burst the
 // arrows steer, three stance spells (heal, icicles, overdrive) and the
 // awakened mode the overdrive opens, in which Z fires free water shots.
-#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
+
+using namespace handlers;
 
 namespace {
 
@@ -15,21 +15,14 @@ constexpr double kHalfPi = 1.57079632675;
 constexpr int kWalk = 836;   // ruvak31.png: walk, stand, rise, cast
 constexpr int kDash = 842;   // ruvak32.png: dash, spin, release
 
-// Sounds.
-constexpr int kSndStep = 24;      // ruvak00.wav
-constexpr int kSndJump = 26;      // ruvak02.wav
-constexpr int kSndDash = 27;      // ruvak03.wav
-constexpr int kSndCast = 32;      // ruvak08.wav
-constexpr int kSndHeal = 33;      // ruvak09.wav
-constexpr int kSndFreeze = 51;    // e_freeze.wav
-constexpr int kSndHighJump = 53;  // e_jump.wav
-constexpr int kSndWaterShot = 59; // e_waterg.wav
+// Sounds of this style alone.
+constexpr int kSndHeal = SND_VOICE + 9;         // ruvak09.wav
+constexpr int kSndWaterShot = SND_EFFECT + 15;  // 59 e_waterg.wav
 
 // Skills.
 constexpr int kSkillHeal = 87;
 constexpr int kSkillIcicles = 88;
 constexpr int kSkillOverdrive = 89;
-constexpr int kSkillHighJump = 104;
 constexpr int kSkillFreeCast = 106;
 
 constexpr int kCastCost = 5;
@@ -67,12 +60,9 @@ const Icicle kSixBalls[6] = {
 // hy: 0 for y, 1 for y + h/2, 2 for y + h.
 int OffsetY(const Player& p, int hy) { return hy == 0 ? 0 : (hy == 1 ? p.height / 2 : p.height); }
 
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
 bool Awakened(const Player& p) { return p.superTimer > 0; }
 int CentreX(const Player& p) { return p.x + p.width / 2; }
 int CentreY(const Player& p) { return p.y + p.height / 2; }
-int WalkImage(const Player& p) { return kWalk + p.step / 3; }
 int CastImage(const Player& p) { return kWalk + 3 + (p.frame / 20) % 3; }
 int ReleaseImage(const Player& p) { return kDash + 1 + (p.frame / 5) % 5; }
 
@@ -113,21 +103,6 @@ bool StartCast(Player& p) {
   return true;
 }
 
-// Walking on the ground (and the awakened drift in the air).
-void Walk(Player& p, int speed, bool footsteps) {
-  if (PadInput.held[PAD_RIGHT]) {
-    if (footsteps && p.step == 0) Play(kSndStep);
-    p.MoveNoWaterDrag(speed, 0);
-    p.facing = 1;
-    ++p.step;
-  } else if (PadInput.held[PAD_LEFT]) {
-    if (footsteps && p.step == 0) Play(kSndStep);
-    p.MoveNoWaterDrag(-speed, 0);
-    p.facing = 0;
-    ++p.step;
-  }
-}
-
 void AirImage(Player& p) { p.image = kWalk + (p.speedY > 0 ? 3 : 0); }
 
 // Places the kept aura (or ring) at the player's centre while it lasts.
@@ -156,17 +131,12 @@ void RegisterWaterHandlers(PlayerHandlerColumn& c) {
 }
 
 void Player::WaterAir() {
+  // Walking on the ground and the awakened drift in the air are drag-free.
   if (Awakened(*this)) {
     Walk(*this, 8, true);
     if (PadInput.held[PAD_Z]) AwakenedShot(*this);
   } else {
-    if (PadInput.held[PAD_RIGHT]) {
-      facing = 1;
-      MoveNoWaterDrag(4, 0);
-    } else if (PadInput.held[PAD_LEFT]) {
-      facing = 0;
-      MoveNoWaterDrag(-4, 0);
-    }
+    Drift(*this, 4, true);
     StartCast(*this);
   }
   AirImage(*this);
@@ -180,20 +150,8 @@ void Player::WaterGround() {
     if (PadInput.held[PAD_Z]) {
       AwakenedShot(*this);
       jumped = true;   // nothing else this update
-    } else if (flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP]) {
-      if (PadInput.held[PAD_X]) {
-        Play(kSndHighJump);
-        speedY = 22;
-        step = 0;
-        state = 0;
-        jumped = true;
-      }
-    } else if (PadInput.held[PAD_X]) {
-      Play(kSndJump);
-      speedY = 19;
-      step = 0;
-      state = 0;
-      jumped = true;
+    } else {
+      jumped = GroundJump(*this, 19, 22);
     }
     if (!jumped && (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT)) {
       state = 4;
@@ -201,65 +159,20 @@ void Player::WaterGround() {
     }
   } else {
     Walk(*this, 4, true);
-    if (!StartCast(*this)) {
-      bool done = false;
-      if (flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP]) {
-        if (PadInput.held[PAD_X]) {
-          Play(kSndHighJump);
-          speedY = 19;
-          step = 0;
-          state = 0;
-          done = true;
-        }
-      } else if (PadInput.held[PAD_X]) {
-        Play(kSndJump);
-        speedY = 17;
-        step = 0;
-        state = 0;
-        done = true;
-      }
-      if (!done) {
-        if (PadInput.pressed[PAD_C]) {
-          ChangeStyle();
-        } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
-          state = 4;
-          frame = 0;
-        } else if (command == CMD_DOWN_UP_DOWN && gauge == 200 && flags[kSkillOverdrive] == 1) {
-          state = 6;
-          actionParam = 3;
-          frame = 0;
-        } else if (command == CMD_DOWN_DOWN) {
-          state = 6;
-          actionParam = 1;
-          frame = 0;
-        } else if (command == CMD_UP_UP) {
-          state = 6;
-          actionParam = 2;
-          frame = 0;
-        }
+    if (!StartCast(*this) && !GroundJump(*this, 17, 19) && !StyleChangeOrDash(*this)) {
+      if (command == CMD_DOWN_UP_DOWN && gauge == kGaugeFull && flags[kSkillOverdrive] == 1) {
+        OpenStance(*this, 3);
+      } else if (command == CMD_DOWN_DOWN) {
+        OpenStance(*this, 1);
+      } else if (command == CMD_UP_UP) {
+        OpenStance(*this, 2);
       }
     }
   }
-  if (step > 11) step = 0;
-  image = WalkImage(*this);
+  WalkCell(*this, kWalk);
 }
 
-void Player::WaterBallAttack() {
-  if (PadInput.held[PAD_RIGHT]) {
-    facing = 1;
-    Move(4, 0);
-  } else if (PadInput.held[PAD_LEFT]) {
-    facing = 0;
-    Move(-4, 0);
-  }
-  ++frame;
-  image = kWalk + 3 + frame / 7;
-  if (frame >= 20) {
-    frame = 0;
-    state = 0;
-    image = kWalk;
-  }
-}
+void Player::WaterBallAttack() { AirRecovery(*this, 4, kWalk, 7, 20); }
 
 void Player::WaterCast() {
   if (frame == 0) SpawnAura(*this);
@@ -325,35 +238,19 @@ void Player::WaterCast() {
 
 void Player::WaterDash() {
   const bool awakened = Awakened(*this);
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
+  DashCount(*this);
   image = kDash;
   if (awakened) {
-    MoveNoWaterDrag(facing == 1 ? 13 : -13, 0);
+    MoveAhead(*this, 13, true);
     if (PadInput.held[PAD_Z]) {
       AwakenedShot(*this);
     } else if (PadInput.held[PAD_X]) {
-      Play(kSndJump);
-      speedY = 22;
-      step = 0;
-      state = 5;
-      frame = 0;
+      DashJump(*this, 22);
     }
     return;
   }
-  MoveNoWaterDrag(facing == 1 ? 7 : -7, 0);
-  if (!StartCast(*this) && PadInput.held[PAD_X]) {
-    Play(kSndJump);
-    speedY = 18;
-    step = 0;
-    state = 5;
-    frame = 0;
-  }
+  MoveAhead(*this, 7, true);
+  if (!StartCast(*this) && PadInput.held[PAD_X]) DashJump(*this, 18);
   trail.Record(5, frame, 2, x, y, image, facing);
 }
 
@@ -363,14 +260,7 @@ void Player::WaterDashJump() {
   ++frame;
   image = kDash + 1 + frame % 8;
   if (awakened) {
-    if (PadInput.held[PAD_RIGHT]) {
-      Move(12, 0);
-      facing = 1;
-    }
-    if (PadInput.held[PAD_LEFT]) {
-      Move(-12, 0);
-      facing = 0;
-    }
+    Sway(*this, 12);
     if (PadInput.held[PAD_Z]) {
       Play(kSndWaterShot);
       SpawnFromTable(*this, kSixBalls, 6 * attack, ATTACK_WATER_BALL);
@@ -380,11 +270,7 @@ void Player::WaterDashJump() {
     if (landed == 1) state = 1;
     return;
   }
-  if (facing == 1) {
-    MoveNoWaterDrag(PadInput.held[PAD_LEFT] ? 3 : 7, 0);
-  } else {
-    MoveNoWaterDrag(PadInput.held[PAD_RIGHT] ? -3 : -7, 0);
-  }
+  Coast(*this, 7, 3, true);
   const bool cast = StartCast(*this);
   // A cast paid for on the landing update goes on from the ground instead
   // of being dropped with its MP spent.
@@ -396,37 +282,17 @@ void Player::WaterDashJump() {
 }
 
 void Player::WaterStance() {
-  ++frame;
-  if (PadInput.pressed[PAD_LEFT] || PadInput.pressed[PAD_RIGHT] || PadInput.pressed[PAD_UP] ||
-      PadInput.pressed[PAD_DOWN] || PadInput.pressed[PAD_X]) {
-    state = 0;
-    frame = 0;
-  } else if (PadInput.pressed[PAD_Z]) {
+  RunStance(*this, kWalk, [this] {
     if (actionParam == 1 && mp >= kHealCost && flags[kSkillHeal] == 1) {
       mp -= kHealCost;
       state = 7;
     } else if (actionParam == 2 && mp >= kIcicleCost && flags[kSkillIcicles] == 1) {
       mp -= kIcicleCost;
       state = 8;
-    } else if (actionParam == 3 && mp >= kOverdriveCost) {
-      mp -= kOverdriveCost;
-      gauge = 0;
-      state = 9;
-    } else {
+    } else if (!(actionParam == 3 && PayFinisher(*this, kOverdriveCost, 9))) {
       state = 0;
     }
-    frame = 0;
-  } else if (PadInput.held[PAD_RIGHT] || PadInput.held[PAD_LEFT]) {
-    facing = PadInput.held[PAD_RIGHT] ? 1 : 0;
-    Move(facing == 1 ? 4 : -4, 0);
-    ++step;
-  }
-  if (frame > 15) {
-    frame = 0;
-    state = 0;
-  }
-  image = WalkImage(*this);
-  if (step > 11) step = 0;
+  });
 }
 
 namespace {

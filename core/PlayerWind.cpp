@@ -3,10 +3,10 @@
 // speed-star finisher, a steerable invincible flight.
 #include <cmath>
 
-#include "core/PadInput.h"
 #include "core/PlayerHandlers.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
+#include "core/PlayerMoves.h"
+
+using namespace handlers;
 
 namespace {
 
@@ -17,16 +17,10 @@ constexpr double kTwoPi = 6.283185307;
 constexpr int kWalk = 851;        // ruvak41.png
 constexpr int kSpin = 857;        // ruvak42.png
 
-// Sounds.
-constexpr int kSndStep = 24;      // ruvak00.wav
-constexpr int kSndJump = 26;      // ruvak02.wav
-constexpr int kSndDash = 27;      // ruvak03.wav
-
 // Skills.
 constexpr int kSkillWhirlwind = 91;
 constexpr int kSkillAirRide = 92;
 constexpr int kSkillSpeedStar = 93;
-constexpr int kSkillLongReach = 103;
 constexpr int kSkillSplash = 108;
 
 constexpr int kSlashCost = 1;
@@ -43,11 +37,6 @@ constexpr int kFlightSpeed = 13;
 constexpr int kSplashWhirlwinds[4][2] = {{-160, 5}, {-130, -25}, {-130, 35}, {-100, 5}};
 
 enum class Choice { kNone, kMade, kBlocked };
-
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
-int Held(int pad) { return PadInput.held[pad]; }
-int Pressed(int pad) { return PadInput.pressed[pad]; }
 
 bool HasWhirlwind(const Player& p) {
   for (const AttackObject& a : p.attacks) {
@@ -95,32 +84,6 @@ Choice WindAttackChoice(Player& p, int recoveryState) {
   return Choice::kMade;
 }
 
-// Left or right held: face that way and move.
-void Drift(Player& p, int speed) {
-  if (Held(PAD_RIGHT)) {
-    p.facing = 1;
-    p.Move(speed, 0);
-  } else if (Held(PAD_LEFT)) {
-    p.facing = 0;
-    p.Move(-speed, 0);
-  }
-}
-
-// Left or right held: a walking step, with the footstep on its first.
-void Walk(Player& p, int speed) {
-  if (Held(PAD_RIGHT)) {
-    p.facing = 1;
-    if (p.step == 0) Play(kSndStep);
-    p.Move(speed, 0);
-    ++p.step;
-  } else if (Held(PAD_LEFT)) {
-    p.facing = 0;
-    if (p.step == 0) Play(kSndStep);
-    p.Move(-speed, 0);
-    ++p.step;
-  }
-}
-
 }  // namespace
 
 void RegisterWindHandlers(PlayerHandlerColumn& c) {
@@ -146,36 +109,19 @@ void Player::WindGround() {
   if (WindAttackChoice(*this, 3) == Choice::kNone) {
     const int command = PadInput.command;
     if (Held(PAD_X)) {
-      Play(kSndJump);
-      speedY = 19;
-      step = 0;
-      state = 0;
-    } else if (Pressed(PAD_C)) {
-      ChangeStyle();
-    } else if (command == CMD_RIGHT_RIGHT || command == CMD_LEFT_LEFT) {
-      state = 4;
-      frame = 0;
+      Jump(*this, kSndJump, 19);
+    } else if (StyleChangeOrDash(*this)) {
+      // picked a style or dashed
     } else if ((command == CMD_LEFT_RIGHT_LEFT || command == CMD_RIGHT_LEFT_RIGHT) &&
-               flags[kSkillSpeedStar] == 1 && gauge == 200) {
-      state = 6;
-      actionParam = 1;
-      frame = 0;
+               flags[kSkillSpeedStar] == 1 && gauge == kGaugeFull) {
+      OpenStance(*this, 1);
     }
   }
   if (step > 23) step = 0;
   image = kWalk + step / 6;
 }
 
-void Player::WindAirAttack() {
-  Drift(*this, 7);
-  ++frame;
-  image = kWalk + 3 + frame / 10;
-  if (frame >= 11) {
-    frame = 0;
-    state = 0;
-    image = kWalk;
-  }
-}
+void Player::WindAirAttack() { AirRecovery(*this, 7, kWalk, 10, 11); }
 
 void Player::WindGroundAttack() {
   Walk(*this, 7);
@@ -190,25 +136,14 @@ void Player::WindGroundAttack() {
 }
 
 void Player::WindDash() {
-  if (frame == 0) Play(kSndDash);
-  if (frame < 16) {
-    ++frame;
-  } else {
-    frame = 0;
-    state = 0;
-  }
-  Move(facing == 1 ? 12 : -12, 0);
+  DashCount(*this);
+  MoveAhead(*this, 12);
   if (WindAttackChoice(*this, 3) != Choice::kNone) {
     // attacked, or held back by a whirlwind still out
   } else if (Held(PAD_X)) {
-    Play(kSndJump);
-    speedY = 22;
-    step = 0;
-    state = 5;
-    frame = 0;
-  } else if ((Held(PAD_RIGHT) && facing == 0) || (Held(PAD_LEFT) && facing == 1)) {
-    state = 1;
-    frame = 0;
+    DashJump(*this, 22);
+  } else {
+    TurnBack(*this);
   }
   image = kWalk + 5;
   trail.Record(3, frame, 5, x, y, image, facing);
@@ -218,49 +153,18 @@ void Player::WindDashJump() {
   if (frame == 0) Play(kSndJump);
   ++frame;
   image = frame < 54 ? kSpin + frame / 6 : kSpin + 8;
-  if (Held(PAD_RIGHT)) {
-    Move(11, 0);
-    facing = 1;
-  }
-  if (Held(PAD_LEFT)) {
-    Move(-11, 0);
-    facing = 0;
-  }
+  Sway(*this, 11);
   WindAttackChoice(*this, 2);
   if (landed == 1) state = 1;
   trail.Record(3, frame, 5, x, y, image, facing);
 }
 
 void Player::WindStance() {
-  ++frame;
-  if (Pressed(PAD_LEFT) || Pressed(PAD_RIGHT) || Pressed(PAD_UP) || Pressed(PAD_DOWN) ||
-      Pressed(PAD_X)) {
-    state = 0;
-    frame = 0;
-  } else if (Pressed(PAD_Z)) {
-    if (actionParam == 1 && flags[kSkillSpeedStar] == 1 && mp >= kSpeedStarCost) {
-      mp -= kSpeedStarCost;
-      gauge = 0;
-      state = 8;
-    } else {
-      state = 0;   // the gauge stays full
-    }
-    frame = 0;
-  } else if (Held(PAD_RIGHT)) {
-    Move(4, 0);
-    facing = 1;
-    ++step;
-  } else if (Held(PAD_LEFT)) {
-    Move(-4, 0);
-    facing = 0;
-    ++step;
-  }
-  if (frame > 15) {
-    frame = 0;
-    state = 0;
-  }
-  image = kWalk + step / 3;
-  if (step > 11) step = 0;
+  RunStance(*this, kWalk, [this] {
+    const bool paid = actionParam == 1 && flags[kSkillSpeedStar] == 1 &&
+                      PayFinisher(*this, kSpeedStarCost, 8);
+    if (!paid) state = 0;   // the gauge stays full
+  });
 }
 
 void Player::WindAirRide() {
@@ -271,7 +175,7 @@ void Player::WindAirRide() {
   }
   image = kWalk + 3 + frame / 21;
   ++frame;
-  Move(facing == 1 ? 15 : -15, 0);
+  MoveAhead(*this, 15);
   if (frame < 25) {
     speedY = 1;
     trail.Record(3, frame, 5, x, y, image, facing);

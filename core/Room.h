@@ -115,6 +115,9 @@ class Room {
   void SpawnOnceAtRight();
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
+  // The soul-gift villager of the element towns: the first two members
+  // (question, then request), each while shown (rooms/regions/ElementTowns.cpp).
+  void DrawOverlayTown();
   // Temple boss rooms: their two reward signs, first and second member.
   void DrawOverlayBossReward();
 

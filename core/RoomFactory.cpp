@@ -15,30 +15,35 @@
 #include "core/Room.h"
 #include "rooms/RoomLayout.h"
 
+#include "rooms/regions/DreamEnding.h"
 #include "rooms/regions/TempleBossRooms.h"
+#include "rooms/regions/ZembaForest.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
+#include "rooms/regions/ElementTowns.h"
+#include "rooms/regions/FireValley.h"
+
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
-    {11, "ZembaForest1Room", nullptr},
-    {12, "ZembaForest2Room", nullptr},
-    {13, "ZembaForest3Room", nullptr},
-    {14, "AtomicNochiHillRoom", nullptr},
-    {15, "BossNochiRoom", nullptr},
-    {21, "FireValley1Room", nullptr},
-    {22, "FireValley2Room", nullptr},
-    {23, "FireValley3Room", nullptr},
-    {24, "FireValley4Room", nullptr},
-    {25, "FireValley5Room", nullptr},
-    {26, "FireValley6Room", nullptr},
-    {27, "FireValley7Room", nullptr},
-    {28, "FireValley8Room", nullptr},
-    {29, "FireTemple1Room", nullptr},
-    {30, "FireTemple2Room", nullptr},
-    {31, "FireTemple3Room", nullptr},
-    {32, "FireTemple4Room", nullptr},
+    {11, "ZembaForest1Room", BuildRoom<ZembaForest1Room>},
+    {12, "ZembaForest2Room", BuildRoom<ZembaForest2Room>},
+    {13, "ZembaForest3Room", BuildRoom<ZembaForest3Room>},
+    {14, "AtomicNochiHillRoom", BuildRoom<AtomicNochiHillRoom>},
+    {15, "BossNochiRoom", BuildRoom<BossNochiRoom>},
+    {21, "FireValley1Room", BuildRoom<FireValley1Room>},
+    {22, "FireValley2Room", BuildRoom<FireValley2Room>},
+    {23, "FireValley3Room", BuildRoom<FireValley3Room>},
+    {24, "FireValley4Room", BuildRoom<FireValley4Room>},
+    {25, "FireValley5Room", BuildRoom<FireValley5Room>},
+    {26, "FireValley6Room", BuildRoom<FireValley6Room>},
+    {27, "FireValley7Room", BuildRoom<FireValley7Room>},
+    {28, "FireValley8Room", BuildRoom<FireValley8Room>},
+    {29, "FireTemple1Room", BuildRoom<FireTemple1Room>},
+    {30, "FireTemple2Room", BuildRoom<FireTemple2Room>},
+    {31, "FireTemple3Room", BuildRoom<FireTemple3Room>},
+    {32, "FireTemple4Room", BuildRoom<FireTemple4Room>},
     {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
-    {34, "EarthValley1Room", nullptr},
+    {34, "EarthValley1Room", BuildRoom<EarthValley1Room>},
     {35, "EarthValley2Room", nullptr},
     {36, "EarthValley3Room", nullptr},
     {37, "EarthValley4Room", nullptr},
@@ -54,7 +59,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {47, "KentryRoad2Room", nullptr},
     {48, "KentryRoad3Room", nullptr},
     {49, "KentryRoad4Room", nullptr},
-    {50, "WaterVillage1Room", nullptr},
+    {50, "WaterVillage1Room", BuildRoom<WaterVillage1Room>},
     {51, "WaterVillage2Room", nullptr},
     {52, "WaterVillage3Room", nullptr},
     {53, "WaterVillage4Room", nullptr},
@@ -70,7 +75,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {63, "SweetPool3Room", nullptr},
     {64, "IronGorge1Room", nullptr},
     {65, "IronGorge2Room", nullptr},
-    {66, "WindMountain1Room", nullptr},
+    {66, "WindMountain1Room", BuildRoom<WindMountain1Room>},
     {67, "WindMountain2Room", nullptr},
     {68, "WindMountain3Room", nullptr},
     {69, "WindMountain4Room", nullptr},
@@ -81,8 +86,8 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {74, "WindTemple5Room", nullptr},
     {75, "WindTemple6Room", nullptr},
     {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
-    {185, "HiddenZembaForestRoom", nullptr},
-    {186, "EvilGodChaos1Room", nullptr},
+    {185, "HiddenZembaForestRoom", BuildRoom<HiddenZembaForestRoom>},
+    {186, "EvilGodChaos1Room", BuildRoom<EvilGodChaos1Room>},
 };
 }  // namespace
 

@@ -92,7 +92,9 @@ class RoomFrame : public Room {
   // A member object the room drives itself: its Update's result; a window
   // (2 or 3) marks the frame busy.
   int Drive(RoomObject& object, Player& player);
-  // A narrator's pages shown at once, no key needed to open them.
+  // A narrator's pages shown at once, no key needed to open them; the frame
+  // is marked busy. A room whose narrator leaves busy alone (the forest's
+  // tutorial tips) calls the sign's Action itself.
   void Narrate(RoomObject& sign, Player& player);
   // Narrates once: while `flag` is `from`, speak and set it to `to`.
   int NarrateOnce(RoomObject& sign, Player& player, int& flag, int from, int to);

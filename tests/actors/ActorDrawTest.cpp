@@ -74,6 +74,20 @@ TEST_F(ActorDrawTest, BlinkingAndMirroredFigure) {
   EXPECT_EQ(KitTestPixel(75, 52), kWhite);
 }
 
+// Slot 0 holds the title picture; a figure whose image is still 0 (as the
+// player's is in the first frame of a game) must not paint the title.
+TEST_F(ActorDrawTest, ImageSlotZeroDrawsNothing) {
+  const int saved = ImageBank[IMG_TITLE];
+  ImageBank[IMG_TITLE] = ImageBank[kSpareSlot];
+  Actor figure;
+  figure.image = 0;
+  figure.x = 50;
+  figure.y = 50;
+  figure.Draw();
+  EXPECT_EQ(KitTestPixel(52, 52), 0u);
+  ImageBank[IMG_TITLE] = saved;
+}
+
 TEST_F(ActorDrawTest, TrailAskedForTwelveHoldsAndDrawsTen) {
   AfterimageTrail trail;
   for (int f = 0; f <= 20; ++f) trail.Record(1, f, 12, 10 * f, 100, kSpareSlot, 1);

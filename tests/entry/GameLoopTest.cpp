@@ -19,6 +19,9 @@ class GameLoopTest : public testing::Test {
     ASSERT_EQ(KitInit(), 0);
     KitSetDrawTarget(KIT_TARGET_BACK);
     KitTestSetFlipInterval(0);
+    // Past the key tutorial, whose page window would wait for Down in the
+    // first step of a new game.
+    player_.flags[Player::tutorialStep] = 1;
   }
   void TearDown() override {
     KitTestOnProcessMessages(nullptr);

@@ -184,7 +184,10 @@ TEST_F(ProgramTest, NewGameThenWindowCloseEndsWithZero) {
     if (call == 6) KitTestRequestQuit();
   });
   EXPECT_EQ(WinMain(), 0);
-  EXPECT_EQ(gameSteps, 5);
+  // The first step of a new game opens room 11's key tutorial, whose page
+  // window checks from the third check on: the quit closes its two pages
+  // (one more check) and the next step's check ends the game.
+  EXPECT_EQ(gameSteps, 7);
   EXPECT_EQ(KitIsRunning(), 0);
 }
 

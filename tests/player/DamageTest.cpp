@@ -283,6 +283,31 @@ TEST_F(DamageTest, KillWithNoFreeDropObjectRollsNothing) {
   EXPECT_EQ(other.active, 0);
 }
 
+// A room that aimed entries 0 to 5 at its own objects: the kill's drop goes
+// through the first entry still aimed at its own idle drop, centred under
+// the enemy (the halving truncates toward zero).
+TEST_F(DamageTest, KillDropsThroughTheFirstEntryStillAimedAtItsDrop) {
+  RoomObject own[6];
+  for (int i = 0; i < 6; ++i) room->objects[i] = &own[i];
+  room->drops[6].active = 1;   // busy with an earlier drop
+  enemy.hp = 1;
+  enemy.x = -31;
+  enemy.width = 51;
+  enemy.SetDrops(10000, 4, 1, 0, 0, 0, 0, 0, 0);
+  PlayerAttack(0, 10, 0);
+  EXPECT_GT(HitEnemy(), 0);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(room->drops[i].active, 0) << i;
+    EXPECT_EQ(own[i].active, 0) << i;
+  }
+  const DroppedItem& d = room->drops[7];
+  EXPECT_EQ(d.active, 1);
+  EXPECT_EQ(d.kind, 4);
+  EXPECT_EQ(d.x, -31 + 25 - 10);
+  EXPECT_EQ(d.y, enemy.y);
+  for (int i = 8; i < ROOM_OBJECT_COUNT; ++i) EXPECT_EQ(room->drops[i].active, 0) << i;
+}
+
 TEST_F(DamageTest, DrainShotHealsAFifth) {
   player.hp = 10;
   PlayerAttack(0, 100, 0, ATTACK_DRAIN_SHOT);

@@ -219,6 +219,7 @@ TEST_F(Fliers, HovererChoiceAndDrift) {
     Tick(e);
     EXPECT_EQ(e.state, c.state) << c.roll;
     e.alive = 0;
+    ForgetEnemies();  // the slot must not outlive the enemy it points at
   }
   Jiro2Enemy j;
   Spawn(j, 400, 200, 0);

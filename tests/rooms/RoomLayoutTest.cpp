@@ -193,6 +193,27 @@ TEST(RoomLayout, InlineGridsLoadThroughTheLoaderOfTheirHeight) {
   EXPECT_EQ(map.cells[0][43], 0);
 }
 
+// Every room class that has landed loads its own grid, whole, as the last
+// step of its setup: a wrong id or a grid cut short shows here.
+TEST(RoomLayout, RoomClassesLoadTheirOwnGrid) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  int count = 0;
+  const RoomLayout* table = RoomLayoutTable(&count);
+  for (int i = 0; i < count; ++i) {
+    const RoomLayout& l = table[i];
+    if (FindRoomEntry(l.roomId)->build == nullptr) continue;   // stand-in, below
+    SCOPED_TRACE(l.roomId);
+    Room& room = h.Build(l.roomId);
+    EXPECT_EQ(room.tiles.width, l.columns * TILE_SIZE);
+    EXPECT_EQ(room.tiles.height, l.rows * TILE_SIZE);
+    const std::vector<std::string> rows = Rows(l.text);
+    for (int r = 0; r < l.rows; ++r)
+      for (int c = 0; c < l.columns; ++c)
+        ASSERT_EQ(h.Tile(c, r), rows[r][c] - '0') << "column " << c << " row " << r;
+  }
+}
+
 // Ids without a class build the stand-in room: its size and its door back
 // stay, but the ground is the room's own grid where it has one.
 TEST(RoomLayout, StandInRoomsStandOnTheirGrid) {

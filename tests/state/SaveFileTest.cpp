@@ -317,6 +317,17 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldSaveWhole) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
 
+  // A crash mid-write leaves only a partial temporary beside the save: the
+  // loader never reads it, and the next save writes over it.
+  {
+    std::ofstream partial(path + ".tmp", std::ios::binary | std::ios::trunc);
+    partial.write("ruvakomin", 9);
+  }
+  Player c;
+  EXPECT_EQ(c.LoadSave(path.c_str()), 0);
+  EXPECT_EQ(c.money, 50);
+  EXPECT_EQ(ReadFile(path), before);
+
   // And the old save still loads.
   Player b;
   EXPECT_EQ(b.LoadSave(path.c_str()), 0);
@@ -327,6 +338,7 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldSaveWhole) {
   EXPECT_EQ(b.LoadSave(path.c_str()), 0);
   EXPECT_EQ(b.money, 4321);
   EXPECT_EQ(b.gauge, 77);
+  EXPECT_NE(access((path + ".tmp").c_str(), F_OK), 0);
 }
 
 TEST(SwitchStory, ExchangesStoriesAndTwiceRestores) {

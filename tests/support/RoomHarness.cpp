@@ -127,12 +127,20 @@ bool RoomHarness::RunModal(int pad, const std::function<void()>& body) {
       KitTestRequestQuit();
       return;
     }
+    if (!script_.empty()) {
+      const std::size_t k = static_cast<std::size_t>(passes_ - 1);
+      KitTestSetPad(k < script_.size() ? script_[k] : 0);
+      return;
+    }
     KitTestSetPad(cycle[(passes_ - 1) % cycleLength]);
   });
   body();
   KitTestOnProcessMessages(nullptr);
   KitTestSetPad(pad);
-  if (passes_ > 0) ++windowsOpened_;
+  if (passes_ > 0) {
+    ++windowsOpened_;
+    script_.clear();
+  }
 
   if (!KitIsRunning()) {
     // The room ended the program.

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Player.h"
 #include "core/Room.h"
@@ -46,6 +48,9 @@ class RoomHarness {
   int StepWith(int frames, const std::function<int(int frame)>& pad);
 
   void SetAnswer(Answer answer) { answer_ = answer; }
+  // Pads for the windows of the next frame that opens one, one per pass
+  // (then nothing until the pass limit); the answer cycle again after it.
+  void SetWindowScript(std::vector<int> pads) { script_ = std::move(pads); }
   // Window passes allowed in one frame before the window is closed.
   void SetWindowPassLimit(int passes) { passLimit_ = passes; }
   // Draw every n-th frame (0: never).
@@ -89,6 +94,7 @@ class RoomHarness {
   std::unique_ptr<KitSession> kit_;
   Player player_;
   Answer answer_ = kAnswerYes;
+  std::vector<int> script_;
   int passLimit_ = 300;
   int drawEvery_ = 0;
   Stop stop_ = kRan;

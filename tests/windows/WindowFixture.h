@@ -4,9 +4,6 @@
 // one KitProcessMessages call).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,12 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ImageBank.h"
-#include "core/PadInput.h"
 #include "core/Player.h"
-#include "core/SoundBank.h"
-#include "kit/kit.h"
-#include "kit/kit_test.h"
+#include "tests/support/SoundLogFixture.h"
 
 constexpr int Z = KIT_PAD_1;
 constexpr int A = KIT_PAD_4;
@@ -28,44 +21,15 @@ constexpr int DOWN = KIT_PAD_DOWN;
 constexpr int LEFT = KIT_PAD_LEFT;
 constexpr int RIGHT = KIT_PAD_RIGHT;
 
-class WindowTest : public testing::Test {
+class WindowTest : public SoundLogFixture {
  protected:
-  static constexpr int kSoundBase = 5000;
   static constexpr unsigned kCursorColour = 0xFF00FF;
 
   void SetUp() override {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    ASSERT_EQ(KitInit(), 0);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    KitTestSetFlipInterval(0);
-    savedImages_ = ImageBank;
-    savedSounds_ = SoundBank;
-    for (int i = 0; i < SOUND_BANK_SLOTS; ++i) SoundBank[i] = kSoundBase + i;
+    SoundLogFixture::SetUp();
+    if (HasFatalFailure()) return;
     ImageBank[IMG_CURSOR] = SolidImage(10, 10, 255, 0, 255);
-    PadInput = PadInputState();
-    KitTestClearSoundLog();
     player_.state = STATE_GROUND;
-  }
-
-  void TearDown() override {
-    KitTestOnProcessMessages(nullptr);
-    KitTestOnFlip(nullptr);
-    KitTestSetPad(0);
-    KitTestSetKey(KIT_KEY_ESCAPE, false);
-    ImageBank = savedImages_;
-    SoundBank = savedSounds_;
-    PadInput = PadInputState();
-    KitEnd();
-    KitTestReset();
-  }
-
-  static int SolidImage(int w, int h, int r, int g, int b) {
-    const int image = KitCreateImage(w, h);
-    KitSetDrawTarget(image);
-    KitDrawRect(0, 0, w, h, KitColor(r, g, b), 1);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    return image;
   }
 
   // Pass k (1-based) sees pads[k - 1], then nothing. Escape goes down at
@@ -94,11 +58,6 @@ class WindowTest : public testing::Test {
   int Flips() const { return KitTestFlipCount() - startFlips_; }
   std::int64_t ElapsedUs() const { return KitMicroseconds(0) - startUs_; }
 
-  static int SoundCount(int slot) {
-    const std::string entry = "sound " + std::to_string(kSoundBase + slot) + " 1";
-    const auto& log = KitTestSoundLog();
-    return static_cast<int>(std::count(log.begin(), log.end(), entry));
-  }
   // Effects in the order they played, as slots.
   static std::vector<int> Sounds() {
     std::vector<int> out;
@@ -119,6 +78,4 @@ class WindowTest : public testing::Test {
   int passes_ = 0;
   int startFlips_ = 0;
   std::int64_t startUs_ = 0;
-  class ImageBank savedImages_;
-  class SoundBank savedSounds_;
 };

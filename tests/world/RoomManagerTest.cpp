@@ -287,6 +287,10 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
   std::vector<int> ids = {0, -1, 16, 20, 221, 100000, INT_MIN, INT_MAX};
   for (int id = 11; id <= 220; ++id)
     if (IsRoomIdInTable(id)) ids.push_back(id);
+  // Rooms that speak unasked (room 11's key tutorial on a new game) wait in
+  // their page window for Down: it is pressed at every other pass.
+  int passes = 0;
+  KitTestOnProcessMessages([&passes](int) { KitTestSetPad(++passes % 2 != 0 ? KIT_PAD_DOWN : 0); });
   for (int id : ids) {
     ASSERT_NE(CurrentRoom, nullptr);
     CurrentRoom->SetExitCount(1);
@@ -309,6 +313,7 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
     player.Draw();
     CurrentRoom->DrawFront();
   }
+  KitTestOnProcessMessages(nullptr);
 }
 
 TEST(RoomFactory, AStandInSaysSoAndLeadsBack) {
@@ -342,7 +347,12 @@ TEST_F(RoomSwitch, ABadTargetIdLandsInRoomElevenAndFixesTheRoomId) {
   manager.Update(player);
   EXPECT_EQ(manager.RoomChanged(), 1);
   EXPECT_EQ(player.roomId, 11);
-  EXPECT_NE(std::strstr(CurrentRoom->name, "ZembaForest1Room"), nullptr);
+  // The stand-in names its class; the written room has its own title.
+  if (std::strstr(CurrentRoom->name, "(未実装)") != nullptr) {
+    EXPECT_NE(std::strstr(CurrentRoom->name, "ZembaForest1Room"), nullptr);
+  } else {
+    EXPECT_STREQ(CurrentRoom->name, "Zembaの森１");
+  }
 }
 
 TEST_F(RoomSwitch, ADamagedSavesRoomIdStartsInRoomEleven) {

@@ -1,0 +1,120 @@
+// A headless walk through the start forest: the room harness plus the room
+// manager's part of a door (the player moved to the target and the target
+// room built), a player put down at a spot, a fresh Up press, and a strike
+// on an enemy through the ordinary damage path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/AttackObject.h"
+#include "core/PadInput.h"
+#include "core/SoundBank.h"
+#include "enemies/Enemy.h"
+#include "kit/kit.h"
+#include "kit/kit_test.h"
+#include "tests/support/RoomHarness.h"
+
+class ForestRun : public ::testing::Test {
+ protected:
+  static constexpr int kSoundBase = 50000;   // fake handle of sound slot s
+
+  void SetUp() override {
+    ASSERT_TRUE(h.ok());
+    // Sounds told apart by slot in the kit's log.
+    std::copy(std::begin(SoundBank.handles), std::end(SoundBank.handles), savedSounds_);
+    for (int s = 0; s < SOUND_BANK_SLOTS; ++s) SoundBank[s] = kSoundBase + s;
+    KitTestClearSoundLog();
+  }
+  void TearDown() override {
+    std::copy(std::begin(savedSounds_), std::end(savedSounds_), SoundBank.handles);
+  }
+
+  Player& player() { return h.player(); }
+  int& Flag(int index) { return h.Flag(index); }
+
+  // The room of an id, entered as at the start of a visit.
+  Room& Enter(int roomId) {
+    KitTestClearSoundLog();
+    return h.Build(roomId);
+  }
+
+  // After Step stopped on an exit: the player goes through it.
+  int Through() {
+    EXPECT_EQ(h.stop(), RoomHarness::kExitTaken);
+    if (h.stop() != RoomHarness::kExitTaken) return -1;
+    const RoomExit exit = h.Exit(h.exitTaken());
+    player().x = exit.destX;
+    player().y = exit.destY;
+    Enter(exit.destRoom);
+    return exit.destRoom;
+  }
+
+  // The player standing at (x, y), still.
+  void StandAt(int x, int y) {
+    player().x = x;
+    player().y = y;
+    player().speedY = 0;
+    player().state = STATE_GROUND;
+  }
+
+  // One frame without keys, then one in which Up is freshly pressed.
+  void PressUp() {
+    h.Step(1, 0);
+    if (h.stop() == RoomHarness::kRan) h.Step(1, KIT_PAD_UP);
+  }
+
+  // Stands at a door and takes it; the target room's id.
+  int TakeDoor(int x, int y) {
+    StandAt(x, y);
+    PressUp();
+    return Through();
+  }
+
+  // Hits the enemy of a slot with the player's attacks until the room
+  // counts a kill (the player kept alive meanwhile); the frames taken, or
+  // -1 when no kill came.
+  int Strike(int slot, int maxFrames = 200) {
+    const int kills = h.KillCount();
+    for (int i = 0; i < maxFrames; ++i) {
+      Enemy* e = h.SlotEnemy(slot);
+      if (e == nullptr || e->alive == 0) return -1;
+      AttackObject& a = player().attacks[0];
+      a.Clear();
+      a.type = ATTACK_SLASH;
+      a.live = 1;
+      a.x = e->x;
+      a.y = e->y;
+      a.width = e->width;
+      a.height = e->height;
+      a.power = 100000;
+      player().hp = player().maxHp = 100000;
+      h.Step(1);
+      if (h.KillCount() != kills) return i + 1;
+      if (h.stop() != RoomHarness::kRan) return -1;
+    }
+    return -1;
+  }
+
+  // Times the sound of bank slot `slot` was played since the room was entered.
+  static int Sounds(int slot) {
+    const std::string prefix = "sound " + std::to_string(kSoundBase + slot) + " ";
+    return static_cast<int>(std::count_if(
+        KitTestSoundLog().begin(), KitTestSoundLog().end(),
+        [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+  }
+  static int LogCount(const std::string& line) {
+    return static_cast<int>(
+        std::count(KitTestSoundLog().begin(), KitTestSoundLog().end(), line));
+  }
+  // Pages shown by the windows since the room was entered: each closed page
+  // sounds the cursor once.
+  static int PagesShown() { return Sounds(SND_CURSOR); }
+
+  RoomHarness h;
+
+ private:
+  int savedSounds_[SOUND_BANK_SLOTS] = {};
+};

@@ -67,7 +67,8 @@ int Room::AttackHitsEllipse(const AttackObject& attack, const Actor& figure) {
   const double dy = (figure.y + figure.height / 2) - (attack.y + attack.height / 2);
   const double rx = (figure.width + attack.width) / 2;
   const double ry = (figure.height + attack.height) / 2;
-  // A zero radius gives NaN or infinity here, which never tests below 1.
+  // Boxes of no width or height would divide by zero below: they never meet.
+  if (rx == 0 || ry == 0) return 0;
   const double v = dx * dx / (rx * rx) + dy * dy / (ry * ry);
   return v < 1 && figure.state != STATE_UNHITTABLE ? 1 : 0;
 }

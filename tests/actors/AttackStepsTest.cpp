@@ -300,6 +300,15 @@ TEST_F(AttackStepTest, WhirlwindAndCirclesPickTheirVariantFromDirectionZero) {
 
   for (double d : {1.0, 0.0}) {
     AttackObject orb = Spawned(ATTACK_DARK_ORB, 500, 300, d);
+    orb.Step();
+    EXPECT_NEAR(orb.x, 500, 1e-6);  // both start straight up
+    EXPECT_LT(orb.y, 300);
+    for (int i = 0; i < 20; ++i) orb.Step();
+    if (d == 0) {
+      EXPECT_GT(orb.x, 500);  // clockwise on screen: up, then right
+    } else {
+      EXPECT_LT(orb.x, 500);  // counter-clockwise: up, then left
+    }
     int last = 0;
     for (int i = 0; i < 1000 && orb.type != 0; ++i) {
       last = orb.frame;

@@ -172,6 +172,22 @@ TEST_F(DamageTest, EllipseIsStrict) {
   EXPECT_EQ(Room::AttackHitsEllipse(a, player), 1);
   a.y = player.y + 40;     // 0.36 + 0.64 = 1: outside
   EXPECT_EQ(Room::AttackHitsEllipse(a, player), 0);
+
+  // Boxes without width or height meet nowhere, not even at one point.
+  Actor dot;
+  dot.x = 200;
+  dot.y = 200;
+  for (int h : {0, 50}) {
+    SCOPED_TRACE(h);
+    dot.width = 0;
+    dot.height = h;
+    AttackObject b;
+    b.x = 200;
+    b.y = 200;
+    b.width = 0;
+    b.height = h;
+    EXPECT_EQ(Room::AttackHitsEllipse(b, dot), 0);
+  }
 }
 
 TEST_F(DamageTest, InvincibleEnemyTakesNothingButLastHitIsReset) {

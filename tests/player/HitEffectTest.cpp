@@ -22,6 +22,7 @@ TEST(HitEffectTest, SparkLengthsAndPictures) {
       {5, 0, 16, 247},  {5, -1, 15, 251}, {5, -2, 15, 253}, {5, 1, 15, 255},
       {5, 2, 15, 257},  {5, 3, 15, 259},  {5, 6, 15, 259},  {5, -6, 15, 261},
       {5, 10, 30, 125},
+      {5, 4, 16, 247},  {5, -5, 16, 247}, {5, 77, 16, 247},   // unlisted elements end too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << " / " << c.element);

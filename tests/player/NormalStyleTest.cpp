@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "tests/player/PlayerFixture.h"
@@ -168,6 +169,51 @@ TEST_F(NormalStyleTest, DarkBurstTogglesDarkModeAfterForty) {
   Step({}, {}, CMD_UP_UP);
   for (int i = 0; i < 40; ++i) Step();
   EXPECT_EQ(player.superTimer, 0);
+}
+
+TEST_F(NormalStyleTest, DarkFlameWindowRiseAndWaves) {
+  player.superTimer = 1;
+  player.mp = 89;
+  Step({}, {}, CMD_DOWN_DOWN);
+  EXPECT_EQ(player.state, STATE_GROUND);   // too little MP for the window
+
+  player.mp = 90;
+  Step({}, {}, CMD_DOWN_DOWN);
+  EXPECT_EQ(player.state, 7);
+  int open = 0;
+  while (player.state == 7 && open < 50) {
+    Step();
+    ++open;
+  }
+  EXPECT_EQ(open, 15);
+  EXPECT_EQ(player.mp, 90);                // a window closed without Z costs nothing
+  for (int i = 0; i < 20 && player.state != STATE_GROUND; ++i) Step();
+
+  Step({}, {}, CMD_DOWN_DOWN);
+  Step({}, {PAD_Z});
+  EXPECT_EQ(player.mp, 0);
+  EXPECT_EQ(player.frame, 20);
+  const int x = player.x;
+  const int y = player.y;
+  // Each pair of waves, as offsets from the player's x when it appears.
+  std::vector<std::pair<int, int>> pairs;
+  int steps = 0;
+  while (player.state == 7 && steps < 200) {
+    Step();
+    ++steps;
+    std::vector<int> fresh;
+    for (const AttackObject& a : player.attacks)
+      if (a.type == ATTACK_DARK_WAVE && a.frame == 1) fresh.push_back(static_cast<int>(a.x) - x);
+    if (!fresh.empty()) {
+      ASSERT_EQ(fresh.size(), 2u);
+      pairs.emplace_back(fresh[0], fresh[1]);
+    }
+  }
+  EXPECT_EQ(player.y, y - 19 * 15);        // rose 15 px on frames 21 to 39
+  EXPECT_EQ(player.x, x);
+  EXPECT_EQ(steps, 71);                    // frames 21 to 91
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{
+                       {0, 0}, {50, -50}, {100, -100}, {150, -150}, {200, -200}, {250, -250}}));
 }
 
 TEST_F(NormalStyleTest, FinisherWindow) {

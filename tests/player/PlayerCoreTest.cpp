@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/ImageBank.h"
 #include "core/PlayerHandlers.h"
 #include "tests/player/PlayerFixture.h"
@@ -117,9 +119,16 @@ TEST_F(PlayerCoreTest, DeathRunsToState40) {
   player.hp = 0;
   player.state = 4;
   player.frame = 7;
+  player.x = 500;
+  player.y = 400;
+  player.SpawnAttack(5, 100, 100, 0, ATTACK_FIREBALL);
   player.Update();
   EXPECT_EQ(player.state, STATE_DYING);
   EXPECT_EQ(player.frame, 0);
+  EXPECT_EQ(player.x, 500);               // the dash handler did not run
+  EXPECT_EQ(player.attacks[0].x, 110);    // but the attacks were stepped
+  EXPECT_EQ(CameraX, 160);                // and the camera followed
+  EXPECT_EQ(CameraY, 70);
   int updates = 0;
   while (player.state == STATE_DYING && updates < 1000) {
     player.Update();
@@ -229,6 +238,41 @@ TEST_F(PlayerCoreTest, StoneChipsNeedTheSkillAndClearTheTrigger) {
   player.flags[107] = 1;
   player.Update();
   EXPECT_EQ(clod.trigger, 0);
+}
+
+TEST_F(PlayerCoreTest, StoneChipsFanOutFromTheLandingPoint) {
+  const double kAngles[5] = {3.5342917351875, 4.3196898985625, 4.71238898025,
+                             5.1050880619375, 5.8904862253125};
+  const int kOffsetX[5] = {-30, -30, -15, 0, 0};
+  player.flags[107] = 1;
+  player.state = 9;
+  // A clod throws from its centre, the waves from their bottom edge.
+  struct Case { int type; int chipY; };
+  for (Case c : {Case{ATTACK_CLOD, 190}, Case{ATTACK_EARTH_WAVE, 210},
+                 Case{ATTACK_GREAT_EARTH_WAVE, 210}}) {
+    SCOPED_TRACE(c.type);
+    for (AttackObject& a : player.attacks) a.Clear();
+    AttackObject& thrown = player.attacks[0];
+    thrown.type = c.type;
+    thrown.frame = 5;
+    thrown.trigger = 1;
+    thrown.x = 301;
+    thrown.y = 200.6;
+    thrown.width = 41;    // centre x 321.5
+    thrown.height = 40;
+    player.Update();
+    for (int k = 0; k < 5; ++k) {
+      SCOPED_TRACE(k);
+      const AttackObject& chip = player.attacks[1 + k];
+      ASSERT_EQ(chip.type, ATTACK_STONE_CHIP);
+      EXPECT_DOUBLE_EQ(chip.direction, kAngles[k]);
+      EXPECT_EQ(chip.power, player.attack);
+      // Spawned, then stepped once in the same update (8 px along its angle).
+      const int startX = static_cast<int>(321.5 + kOffsetX[k]);
+      EXPECT_EQ(chip.x - static_cast<int>(8 * std::cos(kAngles[k])), startX);
+      EXPECT_EQ(chip.y - static_cast<int>(8 * std::sin(kAngles[k])), c.chipY);
+    }
+  }
 }
 
 TEST_F(PlayerCoreTest, RootSpikeThrowsChipsOnlyNearTheGround) {

@@ -50,6 +50,37 @@ TEST_F(RoomStep, RunsSpawnEventEnemiesThenObjectsInOrder) {
   EXPECT_EQ(room.busy, 0);
 }
 
+TEST_F(RoomStep, HitEffectsStepAfterTheEnemiesAndBeforeTheObjects) {
+  // Enemies and objects log the age of a live damage number when they run.
+  struct WatchingEnemy : TestEnemy {
+    const HitEffect* watched = nullptr;
+    void Tick(Player&) override { CallLog().push_back("enemy sees " + std::to_string(watched->frame)); }
+  };
+  struct WatchingObject : TestObject {
+    const HitEffect* watched = nullptr;
+    int Update(Player&) override {
+      CallLog().push_back("object sees " + std::to_string(watched->frame));
+      return OBJECT_NOTHING;
+    }
+  };
+  WatchingEnemy enemy[1];
+  WatchingObject object;
+  Room room;
+  room.AddPool(enemy);
+  room.SetEnemySlotCount(1);
+  room.FillSlotsFrom(enemy);
+  room.SpawnEnemy(enemy, 0, 0, 0);
+  Room::AddEnemyDamageNumber(room.effects, 0, 0, 5, 0, 0);
+  enemy[0].watched = object.watched = &room.effects[0];
+  room.objects[0] = &object;
+  object.active = 1;
+  CallLog().clear();
+
+  room.Update(player);
+
+  EXPECT_EQ(CallLog(), (Log{"enemy sees 0", "object sees 1"}));
+}
+
 TEST_F(RoomStep, SkipsEmptySlotsInactiveObjectsAndNullEntries) {
   StepRoom room;
   room.SetEnemySlotCount(5);  // two empty slots

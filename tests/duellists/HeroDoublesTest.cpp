@@ -18,25 +18,8 @@
 namespace {
 
 using namespace duellist_test;
-using Factory = std::function<std::unique_ptr<Enemy>()>;
 
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
-class HeroDoubles : public EnemyFixture {
- protected:
-  // Spawned on the floor, keeping the start state of its reset.
-  void PlaceStanding(Enemy& e, int x, int facing) {
-    Spawn(e, x, kFloorTop - e.height, facing);
-    e.speedY = 0;
-    e.landed = 1;
-  }
-  void Ticks(Enemy& e, int n) {
-    for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-};
+using HeroDoubles = DuellistFixture;
 
 TEST_F(HeroDoubles, FireDecisionBandsAndRolls) {
   struct Case {

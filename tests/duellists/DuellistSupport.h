@@ -14,13 +14,6 @@
 
 namespace duellist_test {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 class DuellistFixture : public EnemyFixture {
  protected:
   // Spawned on the floor, keeping the start state of its reset.

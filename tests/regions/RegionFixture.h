@@ -13,13 +13,6 @@
 
 namespace regions {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 constexpr double kPi = 3.1415926535;
 constexpr double kAngleTolerance = 1e-9;
 

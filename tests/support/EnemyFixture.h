@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -16,6 +17,14 @@
 #include "enemies/Enemy.h"
 #include "kit/kit_test.h"
 #include "tests/support/KitFixture.h"
+
+// Builds a fresh enemy of one kind, for tables of cases over several kinds.
+using Factory = std::function<std::unique_ptr<Enemy>()>;
+
+template <class E>
+Factory Make() {
+  return [] { return std::make_unique<E>(); };
+}
 
 // KitRandom answers from a script while it lasts, then `fallback`; every
 // call's n is recorded.

@@ -32,3 +32,17 @@ inline void FillPool(Enemy& e) {
   for (AttackObject& a : e.attacks)
     if (a.type == 0) a.type = ATTACK_DEATH_SPARK;
 }
+
+class BossFixture : public EnemyFixture {
+ protected:
+  // One landed player hit of `element` and `power`; returns the damage dealt.
+  int DamageOfHit(Enemy& e, int element, int power) {
+    e.invincible = 0;
+    const int before = e.hp;
+    AttackObject& a = AimPlayerAttackAt(e, power);
+    a.element = element;
+    Run();
+    a.Clear();
+    return before - e.hp;
+  }
+};

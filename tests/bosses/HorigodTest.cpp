@@ -9,18 +9,12 @@
 
 namespace {
 
-class Horigod : public EnemyFixture {
+class Horigod : public BossFixture {
  protected:
   // A hit of one element on the last form; returns the damage dealt.
   int HitWith(Horigod3Boss& e, int element, int power) {
     random.SetFallback(0);
-    e.invincible = 0;
-    const int before = e.hp;
-    AttackObject& a = AimPlayerAttackAt(e, power);
-    a.element = element;
-    Run();
-    a.Clear();
-    return before - e.hp;
+    return DamageOfHit(e, element, power);
   }
 
   // Parks the last form in its entrance state past the barrier-free frames,

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSndClash = 79;
 
-class King : public EnemyFixture {
+class King : public BossFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
@@ -27,15 +27,9 @@ class King : public EnemyFixture {
 
   // One landed hit of the given element and power; returns the damage.
   int Hit(int element, int power) {
-    king.invincible = 0;
     king.stun = 0;
     player.stun = 0;
-    const int before = king.hp;
-    AttackObject& a = AimPlayerAttackAt(king, power);
-    a.element = element;
-    Run();
-    a.Clear();
-    return before - king.hp;
+    return DamageOfHit(king, element, power);
   }
 
   KingBoss king;

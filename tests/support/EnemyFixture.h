@@ -91,6 +91,10 @@ class EnemyFixture : public ::testing::Test {
   // A live player attack over the enemy's box, hit in the next room step.
   AttackObject& AimPlayerAttackAt(const Enemy& e, int power, int stun = 0, int invincible = 0);
 
+  // A real 50x50 picture of `colour` in image bank slot `slot` (figures hold
+  // bank slots and are drawn through the bank), for pixel checks of drawing.
+  static void PutSolidPicture(int slot, unsigned int colour);
+
   // Cell of `sheet` that the enemy shows, -1 for the blank picture, -2 for
   // anything else.
   static int CellOf(const Actor& a, int sheet);

@@ -14,13 +14,6 @@ inline void Ticks(Enemy& e, Player& player, int n) {
   for (int i = 0; i < n; ++i) e.Tick(player);
 }
 
-inline std::vector<const AttackObject*> ShotsOf(const Enemy& e, int type) {
-  std::vector<const AttackObject*> shots;
-  for (const AttackObject& a : e.attacks)
-    if (a.type == type) shots.push_back(&a);
-  return shots;
-}
-
 inline int UsedSlots(const Enemy& e) {
   int n = 0;
   for (const AttackObject& a : e.attacks) n += a.type != 0 ? 1 : 0;

@@ -66,7 +66,7 @@ TEST_F(King, AtTheHoldTheLastPhaseComesThenAnyHitKills) {
   EXPECT_EQ(CountShots(king, ATTACK_DIA_RAIN), 1);
   EXPECT_EQ(SoundCount(kCutInSound), 1);
   Ticks(king, player, 120);  // shots held still: the blast stays countable
-  const auto blast = ShotsOf(king, ATTACK_DIA_BLAST);
+  const auto blast = Shots(king, ATTACK_DIA_BLAST);
   ASSERT_EQ(blast.size(), 1u);
   EXPECT_EQ(blast[0]->power, 50000);
   Ticks(king, player, 410);  // c = 830
@@ -119,7 +119,7 @@ TEST_F(King, FlameShieldDoublesShotsAndOnlyWaterWearsItDown) {
   king.state = 2;
   king.frame = 19;
   Ticks(king, player, 1);
-  const auto fan = ShotsOf(king, ATTACK_FIRE_PELLET);
+  const auto fan = Shots(king, ATTACK_FIRE_PELLET);
   ASSERT_EQ(fan.size(), 40u);
   EXPECT_EQ(fan[0]->power, 2000);
 }

@@ -23,13 +23,6 @@ class RegionFixture : public EnemyFixture {
     for (int i = 0; i < n; ++i) e.Tick(player);
   }
 
-  static std::vector<const AttackObject*> Shots(const Actor& a, int type) {
-    std::vector<const AttackObject*> out;
-    for (const AttackObject& shot : a.attacks)
-      if (shot.type == type) out.push_back(&shot);
-    return out;
-  }
-
   // Clears every record but a body box.
   static void ClearShots(Enemy& e) {
     for (AttackObject& shot : e.attacks)

@@ -99,6 +99,13 @@ class EnemyFixture : public ::testing::Test {
   // anything else.
   static int CellOf(const Actor& a, int sheet);
   static int CountShots(const Actor& a, int type);
+  // The records of `type`, in slot order.
+  static std::vector<const AttackObject*> Shots(const Actor& a, int type) {
+    std::vector<const AttackObject*> out;
+    for (const AttackObject& shot : a.attacks)
+      if (shot.type == type) out.push_back(&shot);
+    return out;
+  }
   // Number of times the sound of bank slot `slot` was played.
   static int SoundCount(int slot);
   int Kills() const { return room->GetKillCount(); }

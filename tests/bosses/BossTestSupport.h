@@ -14,13 +14,6 @@ inline void Ticks(Enemy& e, Player& player, int n) {
   for (int i = 0; i < n; ++i) e.Tick(player);
 }
 
-inline std::vector<const AttackObject*> ShotsOf(const Enemy& e, int type) {
-  std::vector<const AttackObject*> shots;
-  for (const AttackObject& a : e.attacks)
-    if (a.type == type) shots.push_back(&a);
-  return shots;
-}
-
 inline int UsedSlots(const Enemy& e) {
   int n = 0;
   for (const AttackObject& a : e.attacks) n += a.type != 0 ? 1 : 0;
@@ -32,3 +25,17 @@ inline void FillPool(Enemy& e) {
   for (AttackObject& a : e.attacks)
     if (a.type == 0) a.type = ATTACK_DEATH_SPARK;
 }
+
+class BossFixture : public EnemyFixture {
+ protected:
+  // One landed player hit of `element` and `power`; returns the damage dealt.
+  int DamageOfHit(Enemy& e, int element, int power) {
+    e.invincible = 0;
+    const int before = e.hp;
+    AttackObject& a = AimPlayerAttackAt(e, power);
+    a.element = element;
+    Run();
+    a.Clear();
+    return before - e.hp;
+  }
+};

@@ -54,7 +54,7 @@ TEST_F(Druvak, WaveCountsChangeBelow500000Hp) {
     Ticks(e, player, 30);
     EXPECT_EQ(e.state, 0);
     EXPECT_EQ(CountShots(e, ATTACK_DARK_WAVE), c.dropWaves);
-    EXPECT_EQ(ShotsOf(e, ATTACK_DARK_WAVE)[0]->power, 1300);
+    EXPECT_EQ(Shots(e, ATTACK_DARK_WAVE)[0]->power, 1300);
 
     for (AttackObject& a : e.attacks) a.Clear();
     e.state = 2;
@@ -160,13 +160,13 @@ TEST_F(Druvak, HandsFireAtFrame30AndDriftOutOfStep) {
   player.y = 200;
   Ticks(left, player, 30);
   Ticks(right, player, 30);
-  const auto needles = ShotsOf(left, ATTACK_DARK_NEEDLE);
+  const auto needles = Shots(left, ATTACK_DARK_NEEDLE);
   ASSERT_EQ(needles.size(), 8u);
   for (int n = 1; n < 8; ++n)
     EXPECT_NEAR(needles[n]->direction - needles[0]->direction, n * ENEMY_PI / 4, 1e-12);
   EXPECT_NEAR(needles[0]->direction, AimCentreAt(left, player), 1e-12);
   ASSERT_EQ(CountShots(right, ATTACK_DARK_BALL), 1);
-  EXPECT_NEAR(ShotsOf(right, ATTACK_DARK_BALL)[0]->direction, AimCentreAt(right, player), 1e-12);
+  EXPECT_NEAR(Shots(right, ATTACK_DARK_BALL)[0]->direction, AimCentreAt(right, player), 1e-12);
 
   Ticks(left, player, 170);
   Ticks(right, player, 170);

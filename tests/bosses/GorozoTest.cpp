@@ -123,7 +123,7 @@ TEST_F(Gorozo, TrueFormSpawnsFromItsFullHeightCentre) {
   Spawn(e, 100, -300, 1);
   StartAttack(e, 4);
   Ticks(e, player, 20);  // the pellet fan's first four
-  const auto shots = ShotsOf(e, ATTACK_EARTH_PELLET);
+  const auto shots = Shots(e, ATTACK_EARTH_PELLET);
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[0]->x, e.x + 350);
   EXPECT_EQ(shots[0]->y, e.y + 350);
@@ -171,7 +171,7 @@ TEST_F(Gorozo, RandomDrawsComeInTheGivenOrder) {
   random.Script({75, 3, 7, 150, 20, 0});
   Ticks(e, player, 1);
   EXPECT_EQ(random.Calls(), (std::vector<int>{300, 20, 20, 300, 20, 20}));
-  const auto shots = ShotsOf(e, ATTACK_EARTH_PELLET);
+  const auto shots = Shots(e, ATTACK_EARTH_PELLET);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0]->x, 450 + 100 - 7 + 10);
   EXPECT_EQ(shots[0]->y, 200 - 3 + 10);

@@ -9,18 +9,12 @@
 
 namespace {
 
-class Horigod : public EnemyFixture {
+class Horigod : public BossFixture {
  protected:
   // A hit of one element on the last form; returns the damage dealt.
   int HitWith(Horigod3Boss& e, int element, int power) {
     random.SetFallback(0);
-    e.invincible = 0;
-    const int before = e.hp;
-    AttackObject& a = AimPlayerAttackAt(e, power);
-    a.element = element;
-    Run();
-    a.Clear();
-    return before - e.hp;
+    return DamageOfHit(e, element, power);
   }
 
   // Parks the last form in its entrance state past the barrier-free frames,
@@ -39,7 +33,7 @@ TEST_F(Horigod, EntranceRaisesAGridOf81SpikesThatOutliveARespawn) {
   EXPECT_EQ(CountShots(e, ATTACK_WATER_SPIKE), 0);
   Ticks(e, player, 1);
   EXPECT_EQ(SoundCount(kCutInSound), 1);
-  const auto spikes = ShotsOf(e, ATTACK_WATER_SPIKE);
+  const auto spikes = Shots(e, ATTACK_WATER_SPIKE);
   ASSERT_EQ(spikes.size(), 81u);
   EXPECT_EQ(spikes.front()->power, 8000);
   EXPECT_EQ(spikes.front()->x, 100 + 250);
@@ -191,7 +185,7 @@ TEST_F(Horigod, NeedleRainFollowsThePhase) {
   Ticks(e, player, 70);
   EXPECT_EQ(CountShots(e, ATTACK_LIGHT_NEEDLE), 2);
   EXPECT_EQ(CountShots(e, ATTACK_DARK_NEEDLE), 2);
-  EXPECT_EQ(ShotsOf(e, ATTACK_DARK_NEEDLE)[0]->power, 450);
+  EXPECT_EQ(Shots(e, ATTACK_DARK_NEEDLE)[0]->power, 450);
 }
 
 TEST_F(Horigod, SecondFormSpiralsOnlyBelow50000Hp) {

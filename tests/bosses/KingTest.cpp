@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSndClash = 79;
 
-class King : public EnemyFixture {
+class King : public BossFixture {
  protected:
   void SetUp() override {
     EnemyFixture::SetUp();
@@ -27,15 +27,9 @@ class King : public EnemyFixture {
 
   // One landed hit of the given element and power; returns the damage.
   int Hit(int element, int power) {
-    king.invincible = 0;
     king.stun = 0;
     player.stun = 0;
-    const int before = king.hp;
-    AttackObject& a = AimPlayerAttackAt(king, power);
-    a.element = element;
-    Run();
-    a.Clear();
-    return before - king.hp;
+    return DamageOfHit(king, element, power);
   }
 
   KingBoss king;
@@ -72,7 +66,7 @@ TEST_F(King, AtTheHoldTheLastPhaseComesThenAnyHitKills) {
   EXPECT_EQ(CountShots(king, ATTACK_DIA_RAIN), 1);
   EXPECT_EQ(SoundCount(kCutInSound), 1);
   Ticks(king, player, 120);  // shots held still: the blast stays countable
-  const auto blast = ShotsOf(king, ATTACK_DIA_BLAST);
+  const auto blast = Shots(king, ATTACK_DIA_BLAST);
   ASSERT_EQ(blast.size(), 1u);
   EXPECT_EQ(blast[0]->power, 50000);
   Ticks(king, player, 410);  // c = 830
@@ -125,7 +119,7 @@ TEST_F(King, FlameShieldDoublesShotsAndOnlyWaterWearsItDown) {
   king.state = 2;
   king.frame = 19;
   Ticks(king, player, 1);
-  const auto fan = ShotsOf(king, ATTACK_FIRE_PELLET);
+  const auto fan = Shots(king, ATTACK_FIRE_PELLET);
   ASSERT_EQ(fan.size(), 40u);
   EXPECT_EQ(fan[0]->power, 2000);
 }

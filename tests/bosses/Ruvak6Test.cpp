@@ -40,10 +40,10 @@ class Ruvak6 : public EnemyFixture {
 
 TEST_F(Ruvak6, ShootsOneShotAbove300000AndASpreadAtOrBelow) {
   EXPECT_EQ(ShootAt(300001, false), 1);
-  EXPECT_NEAR(ShotsOf(*shooter, ATTACK_DARK_NEEDLE)[0]->direction, 2.356194490125 - 1.57079632675,
+  EXPECT_NEAR(Shots(*shooter, ATTACK_DARK_NEEDLE)[0]->direction, 2.356194490125 - 1.57079632675,
               1e-12);
   EXPECT_EQ(ShootAt(300001, true), 1);
-  EXPECT_NEAR(ShotsOf(*shooter, ATTACK_DARK_NEEDLE)[0]->direction, 0, 1e-12);
+  EXPECT_NEAR(Shots(*shooter, ATTACK_DARK_NEEDLE)[0]->direction, 0, 1e-12);
   EXPECT_EQ(ShootAt(300000, false), 8);
   EXPECT_EQ(ShootAt(300000, true), 2);
   ForgetEnemies();
@@ -118,7 +118,7 @@ TEST_F(Ruvak6, BarrageFiresSixColumnsThenRepeats) {
   int columns = 0;
   for (int k = 0; k < 6; ++k) {
     const int x = e.x - 50 * k - 25;
-    for (const AttackObject* a : ShotsOf(e, ATTACK_DARK_BALL))
+    for (const AttackObject* a : Shots(e, ATTACK_DARK_BALL))
       if (a->x == x) {
         ++columns;
         break;

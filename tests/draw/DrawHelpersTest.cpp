@@ -6,6 +6,7 @@
 #include "core/DrawHelpers.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/KitFixture.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ std::uint32_t Front(int x, int y) { return KitTestFrontBuffer()[y * 640 + x]; }
 class DrawHelpersTest : public testing::Test {
  protected:
   void SetUp() override {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    ASSERT_EQ(KitInit(), 0);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    KitTestSetFlipInterval(0);
+    ASSERT_TRUE(StartDrawingKit());
     KitClearScreen();
     savedCameraX_ = CameraX;
     savedCameraY_ = CameraY;

@@ -13,19 +13,8 @@
 namespace {
 
 using namespace duellist_test;
-using Factory = std::function<std::unique_ptr<Enemy>()>;
 
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
-class ArenaFighters : public EnemyFixture {
- protected:
-  void Ticks(Enemy& e, int n) {
-    for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-};
+using ArenaFighters = DuellistFixture;
 
 TEST_F(ArenaFighters, DecisionRollsOfThirtyToFiftyNineDecideAgain) {
   struct Case {

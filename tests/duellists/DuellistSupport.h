@@ -1,15 +1,40 @@
-// Helpers of the duellist tests: a full attack pool and a record of where
-// every record stood, to show that a move with no free slot moves nothing.
+// Helpers of the duellist tests: the fixture that stands a duellist on the
+// floor and ticks it alone, a full attack pool and a record of where every
+// record stood, to show that a move with no free slot moves nothing.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/Actor.h"
 #include "tests/support/EnemyFixture.h"
 
 namespace duellist_test {
+
+class DuellistFixture : public EnemyFixture {
+ protected:
+  // Spawned on the floor, keeping the start state of its reset.
+  void PlaceStanding(Enemy& e, int x, int facing) {
+    Spawn(e, x, kFloorTop - e.height, facing);
+    e.speedY = 0;
+    e.landed = 1;
+  }
+  void Ticks(Enemy& e, int n) {
+    for (int i = 0; i < n; ++i) e.Tick(player);
+  }
+  // Ticks until the state changes; the number of ticks taken.
+  int TicksWhileIn(Enemy& e, int state, int limit = 5000) {
+    int n = 0;
+    while (e.state == state && n < limit) {
+      e.Tick(player);
+      ++n;
+    }
+    return n;
+  }
+};
 
 // Every slot taken by a still record at a known place.
 inline void FillPool(Actor& a) {

@@ -18,25 +18,8 @@
 namespace {
 
 using namespace duellist_test;
-using Factory = std::function<std::unique_ptr<Enemy>()>;
 
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
-class HeroDoubles : public EnemyFixture {
- protected:
-  // Spawned on the floor, keeping the start state of its reset.
-  void PlaceStanding(Enemy& e, int x, int facing) {
-    Spawn(e, x, kFloorTop - e.height, facing);
-    e.speedY = 0;
-    e.landed = 1;
-  }
-  void Ticks(Enemy& e, int n) {
-    for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-};
+using HeroDoubles = DuellistFixture;
 
 TEST_F(HeroDoubles, FireDecisionBandsAndRolls) {
   struct Case {
@@ -302,12 +285,8 @@ TEST_F(HeroDoubles, ElementDoublesAreDrawnDarkenedAndTheLightDoubleIsNot) {
   CameraX = 0;
   CameraY = 0;
   const unsigned int red = KitColor(255, 0, 0);
-  const int picture = KitCreateImage(50, 50);
-  KitSetDrawTarget(picture);
-  KitDrawRect(0, 0, 50, 50, red, 1);
-  KitSetDrawTarget(KIT_TARGET_BACK);
-  constexpr int kSlot = 500;  // figures hold bank slots, drawn through the bank
-  ImageBank[kSlot] = picture;
+  constexpr int kSlot = 500;
+  PutSolidPicture(kSlot, red);
   Ruvak1Boss dark;
   Ruvak5Boss light;
   for (Enemy* e : {static_cast<Enemy*>(&dark), static_cast<Enemy*>(&light)}) {

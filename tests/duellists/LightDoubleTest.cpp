@@ -13,26 +13,7 @@ using namespace duellist_test;
 
 constexpr int kInert = 99;  // a state the double never acts in
 
-class LightDouble : public EnemyFixture {
- protected:
-  void PlaceStanding(Enemy& e, int x, int facing) {
-    Spawn(e, x, kFloorTop - e.height, facing);
-    e.speedY = 0;
-    e.landed = 1;
-  }
-  void Ticks(Enemy& e, int n) {
-    for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-  // Ticks until the state changes; the number of ticks taken.
-  int TicksWhileIn(Enemy& e, int state, int limit = 5000) {
-    int n = 0;
-    while (e.state == state && n < limit) {
-      e.Tick(player);
-      ++n;
-    }
-    return n;
-  }
-};
+using LightDouble = DuellistFixture;
 
 TEST_F(LightDouble, EntersWithTheCutInAndARetreatDash) {
   Ruvak5Boss e;

@@ -10,25 +10,7 @@ namespace {
 
 using namespace duellist_test;
 
-class RivalMari : public EnemyFixture {
- protected:
-  void PlaceStanding(Enemy& e, int x, int facing) {
-    Spawn(e, x, kFloorTop - e.height, facing);
-    e.speedY = 0;
-    e.landed = 1;
-  }
-  void Ticks(Enemy& e, int n) {
-    for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-  int TicksWhileIn(Enemy& e, int state, int limit = 2000) {
-    int n = 0;
-    while (e.state == state && n < limit) {
-      e.Tick(player);
-      ++n;
-    }
-    return n;
-  }
-};
+using RivalMari = DuellistFixture;
 
 TEST_F(RivalMari, PlazaDuelMoneyIsRolledOnceInTheConstructor) {
   random.Script({17});

@@ -262,12 +262,8 @@ TEST_F(EnemyBase, DrawHidesTheFigureOnBlinkFrames) {
   CameraX = 0;
   CameraY = 0;
   const unsigned int red = KitColor(255, 0, 0);
-  const int picture = KitCreateImage(50, 50);
-  KitSetDrawTarget(picture);
-  KitDrawRect(0, 0, 50, 50, red, 1);
-  KitSetDrawTarget(KIT_TARGET_BACK);
-  constexpr int kSlot = 500;  // figures hold bank slots, drawn through the bank
-  ImageBank[kSlot] = picture;
+  constexpr int kSlot = 500;
+  PutSolidPicture(kSlot, red);
   PlainEnemy e;
   e.x = 100;
   e.y = 100;

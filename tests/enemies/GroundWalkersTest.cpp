@@ -18,13 +18,6 @@ constexpr int kHono1Sheet = 445;
 constexpr int kLinekunSheet = 570;
 constexpr int kBlinekunSheet = 573;
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 class GroundWalkers : public EnemyFixture {};
 
 TEST_F(GroundWalkers, MekaniTurnsAtWaterAndAtLedges) {

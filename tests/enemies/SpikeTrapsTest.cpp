@@ -9,13 +9,6 @@
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 class SpikeTraps : public EnemyFixture {};
 
 TEST_F(SpikeTraps, PlayerAttacksNeverDamageATrapNorShowANumber) {

@@ -6,6 +6,7 @@
 #include "core/WinMain.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/KitFixture.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ namespace {
 class GameLoopTest : public testing::Test {
  protected:
   void SetUp() override {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    ASSERT_EQ(KitInit(), 0);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    KitTestSetFlipInterval(0);
+    ASSERT_TRUE(StartDrawingKit());
     // Past the key tutorial, whose page window would wait for Down in the
     // first step of a new game.
     player_.flags[Player::tutorialStep] = 1;

@@ -34,11 +34,7 @@ int CountLog(const std::string& line) {
 class TitleScreenTest : public testing::Test {
  protected:
   void SetUp() override {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    ASSERT_EQ(KitInit(), 0);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    KitTestSetFlipInterval(0);
+    ASSERT_TRUE(StartDrawingKit());
     PadInput.Clear();
     PadInput.prevRaw = 0;
     savedEnter_ = SoundBank[SND_ENTER];

@@ -13,13 +13,6 @@
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 class Rangers : public EnemyFixture {
  protected:
   void SetKillCount(int n) { room->killCount = n; }

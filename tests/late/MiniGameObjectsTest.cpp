@@ -12,13 +12,6 @@
 
 namespace {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 class MiniGames : public EnemyFixture {};
 
 TEST_F(MiniGames, TreasureScoresExactlyOnceAndVanishesTheNextFrame) {

@@ -13,13 +13,6 @@
 
 namespace regions {
 
-using Factory = std::function<std::unique_ptr<Enemy>()>;
-
-template <class E>
-Factory Make() {
-  return [] { return std::make_unique<E>(); };
-}
-
 constexpr double kPi = 3.1415926535;
 constexpr double kAngleTolerance = 1e-9;
 
@@ -28,13 +21,6 @@ class RegionFixture : public EnemyFixture {
   // Enemy ticks only: think and gravity, no attack steps, no damage.
   void Tick(Enemy& e, int n = 1) {
     for (int i = 0; i < n; ++i) e.Tick(player);
-  }
-
-  static std::vector<const AttackObject*> Shots(const Actor& a, int type) {
-    std::vector<const AttackObject*> out;
-    for (const AttackObject& shot : a.attacks)
-      if (shot.type == type) out.push_back(&shot);
-    return out;
   }
 
   // Clears every record but a body box.

@@ -65,19 +65,7 @@ TEST_F(EarthStyleTest, LandingClodThrowsFiveChipsWithTheSkill) {
 }
 
 TEST_F(EarthStyleTest, StanceOpensOnlyWithFullGaugeAndSkill) {
-  struct Case {
-    int gauge;
-    int flag;
-    bool opens;
-  };
-  for (const Case& c : {Case{199, 1, false}, Case{200, 0, false}, Case{200, 1, true}}) {
-    SCOPED_TRACE(testing::Message() << "gauge " << c.gauge << " flag " << c.flag);
-    StartIn(STYLE_EARTH);
-    player.gauge = c.gauge;
-    player.flags[97] = c.flag;
-    Step({}, {}, CMD_DOWN_DOWN_DOWN);
-    EXPECT_EQ(player.state, c.opens ? 6 : STATE_GROUND);
-  }
+  ExpectStanceGate(STYLE_EARTH, 97, CMD_DOWN_DOWN_DOWN);
   EXPECT_EQ(player.actionParam, 1);
   EXPECT_EQ(RunOut(6), 16);   // closes by itself
   EXPECT_EQ(player.gauge, 200);

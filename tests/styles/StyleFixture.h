@@ -15,6 +15,24 @@ class StyleFixture : public PlayerFixture {
     ASSERT_EQ(player.state, STATE_GROUND);
   }
 
+  // A style's stance (state 6) opens on its command only with a full gauge
+  // and its skill flag; the last case leaves the stance open.
+  void ExpectStanceGate(int style, int skillFlag, int command) {
+    struct Case {
+      int gauge;
+      int flag;
+      bool opens;
+    };
+    for (const Case& c : {Case{199, 1, false}, Case{200, 0, false}, Case{200, 1, true}}) {
+      SCOPED_TRACE(testing::Message() << "gauge " << c.gauge << " flag " << c.flag);
+      StartIn(style);
+      player.gauge = c.gauge;
+      player.flags[skillFlag] = c.flag;
+      Step({}, {}, command);
+      EXPECT_EQ(player.state, c.opens ? 6 : STATE_GROUND);
+    }
+  }
+
   // Steps with nothing held while the player is in `state`, at most `limit`
   // times; returns how many steps it took to leave it.
   int RunOut(int state, int limit = 1000) {

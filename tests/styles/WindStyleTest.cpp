@@ -118,19 +118,7 @@ TEST_F(WindStyleTest, GroundSlashRecoveryLetsThePlayerWalk) {
 }
 
 TEST_F(WindStyleTest, StanceNeedsTheCommandGaugeSkillAndMp) {
-  struct Case {
-    int gauge;
-    int flag;
-    bool opens;
-  };
-  for (const Case& c : {Case{199, 1, false}, Case{200, 0, false}, Case{200, 1, true}}) {
-    SCOPED_TRACE(testing::Message() << "gauge " << c.gauge << " flag " << c.flag);
-    StartIn(STYLE_WIND);
-    player.gauge = c.gauge;
-    player.flags[93] = c.flag;
-    Step({}, {}, CMD_LEFT_RIGHT_LEFT);
-    EXPECT_EQ(player.state, c.opens ? 6 : STATE_GROUND);
-  }
+  ExpectStanceGate(STYLE_WIND, 93, CMD_LEFT_RIGHT_LEFT);
 
   player.mp = 6;
   Step({}, {PAD_Z});   // too little MP

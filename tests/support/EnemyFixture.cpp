@@ -140,3 +140,11 @@ int EnemyFixture::EnemyNumbers() const {
   for (const HitEffect& effect : room->effects) n += effect.kind == 100 ? 1 : 0;
   return n;
 }
+
+void EnemyFixture::PutSolidPicture(int slot, unsigned int colour) {
+  const int picture = KitCreateImage(50, 50);
+  KitSetDrawTarget(picture);
+  KitDrawRect(0, 0, 50, 50, colour, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  ImageBank[slot] = picture;
+}

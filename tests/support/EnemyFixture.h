@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -16,6 +17,14 @@
 #include "enemies/Enemy.h"
 #include "kit/kit_test.h"
 #include "tests/support/KitFixture.h"
+
+// Builds a fresh enemy of one kind, for tables of cases over several kinds.
+using Factory = std::function<std::unique_ptr<Enemy>()>;
+
+template <class E>
+Factory Make() {
+  return [] { return std::make_unique<E>(); };
+}
 
 // KitRandom answers from a script while it lasts, then `fallback`; every
 // call's n is recorded.
@@ -82,10 +91,21 @@ class EnemyFixture : public ::testing::Test {
   // A live player attack over the enemy's box, hit in the next room step.
   AttackObject& AimPlayerAttackAt(const Enemy& e, int power, int stun = 0, int invincible = 0);
 
+  // A real 50x50 picture of `colour` in image bank slot `slot` (figures hold
+  // bank slots and are drawn through the bank), for pixel checks of drawing.
+  static void PutSolidPicture(int slot, unsigned int colour);
+
   // Cell of `sheet` that the enemy shows, -1 for the blank picture, -2 for
   // anything else.
   static int CellOf(const Actor& a, int sheet);
   static int CountShots(const Actor& a, int type);
+  // The records of `type`, in slot order.
+  static std::vector<const AttackObject*> Shots(const Actor& a, int type) {
+    std::vector<const AttackObject*> out;
+    for (const AttackObject& shot : a.attacks)
+      if (shot.type == type) out.push_back(&shot);
+    return out;
+  }
   // Number of times the sound of bank slot `slot` was played.
   static int SoundCount(int slot);
   int Kills() const { return room->GetKillCount(); }

@@ -26,6 +26,15 @@ KitSession::~KitSession() {
   KitTestReset();
 }
 
+bool StartDrawingKit() {
+  KitTestSetHeadless(true);
+  KitTestReset();
+  if (KitInit() != 0) return false;
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  KitTestSetFlipInterval(0);
+  return true;
+}
+
 namespace {
 KitSession* g_session = nullptr;
 }

@@ -22,6 +22,10 @@ class KitSession {
   bool ok_ = false;
 };
 
+// Starts the headless kit from a reset, drawing to the back buffer with
+// instant flips; false when KitInit failed (the caller ends the kit).
+bool StartDrawingKit();
+
 // GoogleTest fixture owning a KitSession.
 class KitTestBase : public ::testing::Test {
  protected:

@@ -13,17 +13,14 @@
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/KitFixture.h"
 
 class SoundLogFixture : public testing::Test {
  protected:
   static constexpr int kSoundBase = 5000;
 
   void SetUp() override {
-    KitTestSetHeadless(true);
-    KitTestReset();
-    ASSERT_EQ(KitInit(), 0);
-    KitSetDrawTarget(KIT_TARGET_BACK);
-    KitTestSetFlipInterval(0);
+    ASSERT_TRUE(StartDrawingKit());
     savedImages_ = ImageBank;
     savedSounds_ = SoundBank;
     for (int i = 0; i < SOUND_BANK_SLOTS; ++i) SoundBank[i] = kSoundBase + i;

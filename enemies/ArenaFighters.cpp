@@ -33,9 +33,6 @@ constexpr DeathForm kDragonDeath = {SND_NOCHI00, 1, DEATH_BLINK, 0, 0, 30};
 constexpr DeathForm kBommerDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 4, 0, 28};
 
 int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
-
-void Show(Enemy& e, int sheet, int cell) { e.image = SheetCell(sheet, cell); }
 
 // One horizontal move; a blocked move flips the facing for the next frame.
 void MoveTurning(Enemy& e, int dx, int dy = 0) {

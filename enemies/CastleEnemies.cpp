@@ -46,15 +46,6 @@ constexpr double kQuarter = 1.57079631025;
 constexpr double kHalf = 3.1415926205;
 constexpr double kThreeQuarters = 4.71238893075;
 
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
-int CentreX(const Actor& a) { return a.x + a.width / 2; }
-int CentreY(const Actor& a) { return a.y + a.height / 2; }
-
-void EndState(Enemy& e, int next) {
-  e.state = next;
-  e.frame = 0;
-}
-
 // In the air (also a leap): walk cells, the counter wraps at 60, and the
 // figure carries on 5 pixels a frame without turning.
 void AirborneCarry(Enemy& e, int sheet, int cycle) {

@@ -34,12 +34,6 @@ int WavePower(const Enemy& e) { return static_cast<int>(e.attack * 1.3); }
 
 void DropWave(Enemy& e, int x, int y) { e.SpawnAttack(WavePower(e), x, y, 1, ATTACK_DARK_WAVE); }
 
-// Centre differences toward the player.
-int CentreDx(const Enemy& e, const Player& p) { return (p.x + p.width / 2) - (e.x + e.width / 2); }
-int CentreDy(const Enemy& e, const Player& p) {
-  return (p.y + p.height / 2) - (e.y + e.height / 2);
-}
-
 // The hands' death: slot 0's shot stops, the cells blink, gone at 28.
 void HandDeath(Enemy& e, int sheet) {
   const int f = e.frame;

@@ -41,7 +41,6 @@ int RoomKillCount() { return CurrentRoom != nullptr ? CurrentRoom->GetKillCount(
 DeathForm RangerDeath() { return {SND_NOCHI00, 0, DEATH_ONE_CELL, 3, 0, 28}; }
 
 // ±v: v pixels in the direction faced.
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
 int WalkAhead(Enemy& e, int v) { return e.Move(Ahead(e, v), 0); }
 
 // No tile under the leading bottom corner.

@@ -33,6 +33,21 @@ void SetFigures(Enemy& e, const EnemyFigures& f) {
   e.image = SheetCell(f.sheet, 0);
 }
 
+void EndState(Actor& a, int next) {
+  a.state = next;
+  a.frame = 0;
+}
+
+int Ahead(const Actor& a, int v) { return a.facing == 1 ? v : -v; }
+int Turned(int facing) { return facing == 1 ? 0 : 1; }
+
+int CentreX(const Actor& a) { return a.x + a.width / 2; }
+int CentreY(const Actor& a) { return a.y + a.height / 2; }
+int CentreDx(const Actor& from, const Actor& to) { return CentreX(to) - CentreX(from); }
+int CentreDy(const Actor& from, const Actor& to) { return CentreY(to) - CentreY(from); }
+
+void Show(Actor& a, int sheet, int cell) { a.image = SheetCell(sheet, cell); }
+
 int EnterDeathIfKilled(Enemy& e) {
   if (e.hp > 0 || e.state == STATE_DEATH) return 0;
   e.state = STATE_DEATH;
@@ -80,6 +95,26 @@ void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form) {
   }
   if (f == form.end) e.alive = 0;
   e.frame = f + 1;
+}
+
+int RunDeathIfDying(Enemy& e, int firstSlot, const DeathForm& form) {
+  EnterDeathIfKilled(e);
+  if (e.state != STATE_DEATH) return 0;
+  RunDeathSequence(e, firstSlot, form);
+  return 1;
+}
+
+void WaterShotPair(Enemy& e) {
+  const int sx = e.x + e.width / 2 - 15;
+  e.SpawnAttack(e.attack, sx, e.y, 5 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
+  e.SpawnAttack(e.attack, sx, e.y, 7 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
+}
+
+void HopTowardPlayer(Actor& a, const Actor& player, int sheet) {
+  a.speedY = 10;
+  a.state = STATE_AIRBORNE;
+  FacePlayer(a, player);
+  a.image = SheetCell(sheet, 0);
 }
 
 int TileAhead(const Actor& a, int dir) {

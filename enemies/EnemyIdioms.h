@@ -76,6 +76,14 @@ constexpr DeathForm DEATH_FORM_BIG_NOCHI = {SND_NOCHI02, 1, DEATH_BIG_NOCHI, 2, 
 // One frame of state 10 for an enemy whose sheet starts at `firstSlot`.
 void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form);
 
+// The death test and, for a dying figure, its frame of state 10: returns 1
+// when the rest of the frame's behaviour is to be skipped.
+int RunDeathIfDying(Enemy& e, int firstSlot, const DeathForm& form);
+
+// Two water shots from above the centre, down-left and down-right
+// (5π/4 and 7π/4).
+void WaterShotPair(Enemy& e);
+
 // Tile under the foot ahead: (x + width, y + height) when dir > 0, else
 // (x, y + height), on the current room's tile map; 0 when there is no room.
 int TileAhead(const Actor& a, int dir);
@@ -93,8 +101,29 @@ void WalkAndTurn(Actor& a, int n, bool ledges);
 // moves right (1 for most classes). Returns 1 when it turned.
 int WalkOneWay(Actor& a, int n, bool ledges, int rightFacing = 1);
 
+// Leaves the current state: the next one starts at frame 0.
+void EndState(Actor& a, int next);
+
+// v toward the facing: +v when facing 1, -v otherwise.
+int Ahead(const Actor& a, int v);
+// The other facing: 0 for 1, 1 for anything else.
+int Turned(int facing);
+
+// Box centres (integer halves), and the centre difference from one box
+// to another.
+int CentreX(const Actor& a);
+int CentreY(const Actor& a);
+int CentreDx(const Actor& from, const Actor& to);
+int CentreDy(const Actor& from, const Actor& to);
+
+// Shows cell `cell` of the sheet whose first bank slot is `sheet`.
+void Show(Actor& a, int sheet, int cell);
+
 // facing = 1 when player.x >= x (left edges compared).
 void FacePlayer(Actor& a, const Actor& player);
+// A hop of the foot shooters: speed 10 up, airborne, facing the player,
+// showing cell 0 of the sheet.
+void HopTowardPlayer(Actor& a, const Actor& player, int sheet);
 // The strict form of the hero doubles: facing = 1 when x < player.x.
 void FacePlayerStrict(Actor& a, const Actor& player);
 

@@ -98,10 +98,7 @@ void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
       }
       break;
     case kHopState:
-      e.speedY = 10;
-      e.state = STATE_AIRBORNE;
-      FacePlayer(e, player);
-      e.image = SheetCell(row.sheet, 0);
+      HopTowardPlayer(e, player, row.sheet);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, row.sheet, kWiwiDeath);

@@ -34,10 +34,7 @@ constexpr int kDriftFrames = 180;
 constexpr int kChoice12[5] = {2, 3, 4, 5, 6};
 constexpr int kChoice3[5] = {5, 5, 3, 4, 4};
 
-void EndAttack(Enemy& e) {
-  e.state = kAim;
-  e.frame = 0;
-}
+void EndAttack(Enemy& e) { EndState(e, kAim); }
 
 // A full-circle angle from KitRandom(300).
 double RandomCircleAngle() { return KitRandom(300) * ENEMY_TWO_PI / 300; }

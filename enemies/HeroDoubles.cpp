@@ -83,7 +83,6 @@ const DoubleRow kDoubles[4] = {
 };
 
 int Forward(const Enemy& e) { return e.facing == 0 ? -1 : 1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
 
 void Show(Enemy& e, SheetSpan sheet, int cell) { e.image = SheetCell(sheet.first, cell); }
 
@@ -364,11 +363,7 @@ void WindMove(Enemy& e) {
 
 void DoubleThink(Enemy& e, Player& player, DoubleKind kind) {
   const DoubleRow& row = kDoubles[kind];
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, row.look.sheet.first, kSilentDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, row.look.sheet.first, kSilentDeath)) return;
   if (RunDoubleSharedState(e, row.look)) return;
   switch (e.state) {
     case DOUBLE_AIR:

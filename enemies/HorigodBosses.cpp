@@ -230,11 +230,7 @@ Horigod2Boss::Horigod2Boss() {
 }
 
 void Horigod2Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kHorigod2Sheet, kDeathCell0);
-    return;
-  }
+  if (RunDeathIfDying(*this, kHorigod2Sheet, kDeathCell0)) return;
   if (state != 0) return;
   if (step == 0) PlayCutIn(9);
   ++step;

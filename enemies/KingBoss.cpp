@@ -90,11 +90,6 @@ int CellAlternating(int c, int period) { return 2 + (c / period) % 2; }
 // Hovering: a vertical speed of 1 holds the king against gravity.
 void Hover(Enemy& e) { e.speedY = 1; }
 
-int CentreDx(const Enemy& e, const Player& p) { return (p.x + p.width / 2) - (e.x + e.width / 2); }
-int CentreDy(const Enemy& e, const Player& p) {
-  return (p.y + p.height / 2) - (e.y + e.height / 2);
-}
-
 // Moves a kept water burst; a burst the pool had no room for stays unknown.
 void MoveBurst(Enemy& e, int slot, int dx, int dy) {
   if (AttackObject* burst = KeptShot(e, slot))

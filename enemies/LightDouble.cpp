@@ -259,11 +259,7 @@ Ruvak5Boss::Ruvak5Boss() {
 void Ruvak5Boss::Reset() { DuellistReset(*this, kStateEntrance); }
 
 void Ruvak5Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kSheet, kSilentDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kSheet, kSilentDeath)) return;
   if (RunDoubleSharedState(*this, kLook)) return;
   switch (state) {
     case DOUBLE_AIR:

@@ -32,16 +32,6 @@ constexpr DeathForm kSoulDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 2, 0, 28};
 constexpr DeathForm kCountingDeath = {SND_NOCHI00, 0, DEATH_COUNTING, 0, 10, 28};
 constexpr DeathForm kMasterDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 0, 0, 28};
 
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
-
-int CentreX(const Actor& a) { return a.x + a.width / 2; }
-int CentreY(const Actor& a) { return a.y + a.height / 2; }
-
-void EndState(Enemy& e, int next) {
-  e.state = next;
-  e.frame = 0;
-}
-
 }  // namespace
 
 // ---- SoulEnemy -------------------------------------------------------------
@@ -259,10 +249,7 @@ void Nochi10Boss::Think(Player& player) {
           PlayEnemySound(SND_NOCHI01);
           speedY = 10;
         }
-        if (landed == 0 && speedY == 0) {
-          SpawnAttack(attack, x + width / 2 - 15, y, 5 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-          SpawnAttack(attack, x + width / 2 - 15, y, 7 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-        }
+        if (landed == 0 && speedY == 0) WaterShotPair(*this);
         image = SheetCell(kNochi10Sheet, (c / 10) % 2);
       } else if (c < 360) {
         image = SheetCell(kNochi10Sheet, 0);

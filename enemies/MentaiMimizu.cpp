@@ -164,10 +164,7 @@ void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
       }
       break;
     case kHopState:
-      e.speedY = 10;
-      e.state = STATE_AIRBORNE;
-      FacePlayer(e, player);
-      e.image = SheetCell(sheet, 0);
+      HopTowardPlayer(e, player, sheet);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, sheet, kWormDeath);

@@ -56,16 +56,10 @@ constexpr RollRow kMari2Decision[4] = {
 };
 
 int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
-
-void Show(Enemy& e, int sheet, int cell) { e.image = SheetCell(sheet, cell); }
 
 void Trail(Enemy& e, int counter) { RecordShownTrail(e, 3, counter, 5); }
 
-void EndMove(Enemy& e) {
-  e.state = MARI_DECIDE;
-  e.frame = 0;
-}
+void EndMove(Enemy& e) { EndState(e, MARI_DECIDE); }
 
 void Swing(Enemy& e, const Player& player) {
   const double direction = e.facing + (player.y < e.y ? 0.5 : 0.0);
@@ -399,11 +393,7 @@ Mari1Boss::Mari1Boss() {
 void Mari1Boss::Reset() { DuellistReset(*this, MARI_BACK_JUMP); }
 
 void Mari1Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kMari1Sheet, kMariDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kMari1Sheet, kMariDeath)) return;
   if (SharedState(*this, player, kMari1Sheet)) return;
   if (state == MARI_DECIDE) {
     Decide(*this, player, kMari1Sheet, kMari1Decision);
@@ -421,11 +411,7 @@ Mari2Boss::Mari2Boss() {
 void Mari2Boss::Reset() { DuellistReset(*this, MARI_BACK_JUMP); }
 
 void Mari2Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kMari2Sheet, kMariDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kMari2Sheet, kMariDeath)) return;
   if (SharedState(*this, player, kMari2Sheet)) return;
   if (state == MARI_DECIDE) {
     if (hp < maxHp / 3) {

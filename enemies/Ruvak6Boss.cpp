@@ -73,7 +73,7 @@ int Choose(int d) {
   return kWalk;
 }
 
-void Ahead(Enemy& e, int n) { e.Move(e.facing == 1 ? n : -n, 0); }
+void StepAhead(Enemy& e, int n) { e.Move(e.facing == 1 ? n : -n, 0); }
 
 void Record(Enemy& e, int frame) { e.trail.Record(5, frame, 2, e.x, e.y, e.image, e.facing); }
 
@@ -108,7 +108,7 @@ void Ruvak6Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
   switch (state) {
     case kAir:
-      Ahead(*this, 4);
+      StepAhead(*this, 4);
       image = SheetCell(kSheet1, 3);
       ++frame;
       // At the top of a jump, one chance in three to shoot from the air.
@@ -148,7 +148,7 @@ void Ruvak6Boss::Think(Player& player) {
           state = kChoose;
         }
       }
-      Ahead(*this, 7);
+      StepAhead(*this, 7);
       image = SheetCell(kSheet2, 0);
       Record(*this, frame);
       break;
@@ -214,7 +214,7 @@ void Ruvak6Boss::Think(Player& player) {
       const int c = ++frame;
       image = SheetCell(kSheet2, 1 + c % 8);
       Record(*this, c);
-      Ahead(*this, 7);
+      StepAhead(*this, 7);
       if (landed == 1) {
         state = kChoose;
         frame = 0;

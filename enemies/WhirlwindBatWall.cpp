@@ -56,10 +56,7 @@ constexpr int kWaveRunState = 5;
 constexpr double kSpreadUnit = 0.0157079632675;  // pi / 200
 constexpr double kEighthTurn = 0.785398163375;   // pi / 4
 
-void EndAttack(Enemy& e) {
-  e.frame = 0;
-  e.state = 0;
-}
+void EndAttack(Enemy& e) { EndState(e, 0); }
 
 void FireWave(Enemy& e, bool fromLeft) {
   if (fromLeft)

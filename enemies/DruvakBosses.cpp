@@ -23,7 +23,6 @@ constexpr EnemyFigures kDruvak = {kDruvakSheet, -6, 800000, 1000, 1000, 200, 200
 constexpr EnemyFigures kDruvakL = {kDruvakLSheet, -6, 200000, 800, 1000, 100, 100, 1, 0, 50};
 constexpr EnemyFigures kDruvakR = {kDruvakRSheet, -6, 200000, 800, 1000, 100, 100, 1, 0, 50};
 
-constexpr double kPi = ENEMY_PI;
 constexpr int kLastPhaseHp = 300000;
 constexpr int kWideWavesHp = 500000;
 constexpr int kLastPhase = 5;
@@ -174,10 +173,8 @@ void DruvakBoss::Think(Player& player) {
                     type);
       }
       if (frame % 80 == 0) {
-        for (int n = 0; n < 12; ++n) {
-          SpawnAttack(attack, x + width / 2 - 15, y + height / 2 - 115,
-                      frame * 0.0016362461565104167 + n * kPi / 6, ATTACK_DARK_NEEDLE_2);
-        }
+        ShotFan(*this, attack, x + width / 2 - 15, y + height / 2 - 115,
+                frame * 0.0016362461565104167, 12, 6, ATTACK_DARK_NEEDLE_2);
       }
       if (frame < 320)
         ++frame;
@@ -240,9 +237,7 @@ void DruvakLBoss::Think(Player& player) {
     aiVarA = CentreDx(*this, player);
     aiVarB = CentreDy(*this, player);
     const double a = std::atan2(aiVarB, aiVarA);
-    for (int n = 0; n < 8; ++n)
-      SpawnAttack(attack, x + width / 2 - 15, y + height / 2 - 15, a + n * kPi / 4,
-                  ATTACK_DARK_NEEDLE);
+    ShotFan(*this, attack, x + width / 2 - 15, y + height / 2 - 15, a, 8, 4, ATTACK_DARK_NEEDLE);
   });
 }
 

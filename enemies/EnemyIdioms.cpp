@@ -117,6 +117,10 @@ void HopTowardPlayer(Actor& a, const Actor& player, int sheet) {
   a.image = SheetCell(sheet, 0);
 }
 
+void ShotFan(Actor& a, int power, int x, int y, double first, int count, int divisor, int type) {
+  for (int k = 0; k < count; ++k) a.SpawnAttack(power, x, y, first + k * ENEMY_PI / divisor, type);
+}
+
 int TileAhead(const Actor& a, int dir) {
   if (CurrentRoom == nullptr) return TILE_EMPTY;
   const int footX = dir > 0 ? a.x + a.width : a.x;

@@ -84,6 +84,9 @@ int RunDeathIfDying(Enemy& e, int firstSlot, const DeathForm& form);
 // (5π/4 and 7π/4).
 void WaterShotPair(Enemy& e);
 
+// `count` shots of `type` from (x, y), the k-th at first + kπ/divisor.
+void ShotFan(Actor& a, int power, int x, int y, double first, int count, int divisor, int type);
+
 // Tile under the foot ahead: (x + width, y + height) when dir > 0, else
 // (x, y + height), on the current room's tile map; 0 when there is no room.
 int TileAhead(const Actor& a, int dir);

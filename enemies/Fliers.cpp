@@ -191,9 +191,7 @@ void Strike(Enemy& e, const Player& player, Hoverer kind) {
       if (near) e.SpawnAttack(e.attack, e.x, e.y, p / 2, ATTACK_FIREBALL);
       break;
     case HOVER_TARO2:
-      for (int k = 0; k < 8; ++k)
-        e.SpawnAttack(e.attack, e.x + e.width / 2, e.y + e.height / 2, k * p / 4,
-                      ATTACK_FIRE_PELLET);
+      ShotFan(e, e.attack, e.x + e.width / 2, e.y + e.height / 2, 0.0, 8, 4, ATTACK_FIRE_PELLET);
       if (near)
         e.SpawnAttack(static_cast<int>(e.attack * 1.5), e.x, e.y, p / 2, ATTACK_FIREBALL);
       break;

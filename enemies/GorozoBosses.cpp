@@ -187,8 +187,7 @@ void Gorozo2Attack(Enemy& e, const Player& player) {
       }
       if (e.frame > 60) {
         EndAttack(e);
-        for (int k = 0; k < 8; ++k)
-          e.SpawnAttack(e.attack, e.x + e.width / 2 - 15, e.y, k * kPi / 4, ATTACK_WATER_SHOT);
+        ShotFan(e, e.attack, e.x + e.width / 2 - 15, e.y, 0.0, 8, 4, ATTACK_WATER_SHOT);
       }
       break;
     case 3:

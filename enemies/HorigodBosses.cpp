@@ -377,9 +377,8 @@ void Horigod3Boss::Think(Player& player) {
       const int c = ++frame;
       if (c % 5 == 0 && c > 20 && c < 60) {
         const double base = c * 0.020943951023333334;
-        for (int k = 0; k < 4; ++k)
-          SpawnAttack(attack, x + width / 2 - 20, y + height / 2 - 20, base + k * kPi / 2,
-                      ATTACK_LIGHT_SHOT);
+        ShotFan(*this, attack, x + width / 2 - 20, y + height / 2 - 20, base, 4, 2,
+                ATTACK_LIGHT_SHOT);
       }
       if (c > 69) state = 0;
       break;

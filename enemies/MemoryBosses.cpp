@@ -135,10 +135,7 @@ void MemorykanriBoss::Think(Player& player) {
     case KANRI_FAN: {
       const int c = ++frame;
       image = SheetCell(kMemorykanriSheet, (c / 15) % 4);
-      if (c == 60) {
-        for (int k = 0; k < 16; ++k)
-          SpawnAttack(10 * attack, x + 40, y, ENEMY_PI + k * ENEMY_PI / 16, ATTACK_SPIRIT_SHOT);
-      }
+      if (c == 60) ShotFan(*this, 10 * attack, x + 40, y, ENEMY_PI, 16, 16, ATTACK_SPIRIT_SHOT);
       if (c == 700) state = STATE_GROUND;
       break;
     }

@@ -230,8 +230,7 @@ void Volley(Enemy& e, const Player& player) {
     e.SpawnAttack(e.attack, e.x, e.y, a, ATTACK_PELLET);
   }
   const double first = q == 1 ? ENEMY_PI / 4 : 0.0;
-  for (int k = 0; k < 4; ++k)
-    e.SpawnAttack(e.attack, e.x, e.y, first + k * ENEMY_PI / 2, ATTACK_BALL_SHOT);
+  ShotFan(e, e.attack, e.x, e.y, first, 4, 2, ATTACK_BALL_SHOT);
 }
 
 void FinalPhase(Enemy& e, const Player& player) {

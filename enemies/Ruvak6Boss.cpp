@@ -92,7 +92,7 @@ void Shoot(Enemy& e) {
     e.SpawnAttack(e.attack, sx, sy, 0, type);
     e.SpawnAttack(e.attack, sx, sy, kPi, type);
   } else {
-    for (int k = 0; k < 8; ++k) e.SpawnAttack(e.attack, sx, sy, k * kPi / 4, type);
+    ShotFan(e, e.attack, sx, sy, 0.0, 8, 4, type);
   }
 }
 

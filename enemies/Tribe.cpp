@@ -47,7 +47,7 @@ int SpinCell(int counter) { return 3 + counter / 5; }
 
 void EightWay(Enemy& e, int cx, int cy) {
   PlayEnemySound(kUpepeSound);
-  for (int k = 0; k < 8; ++k) e.SpawnAttack(e.attack, cx, cy, k * ENEMY_PI / 4, ATTACK_WIND_SHOT);
+  ShotFan(e, e.attack, cx, cy, 0.0, 8, 4, ATTACK_WIND_SHOT);
 }
 
 // Shots by the vertical speed the last gravity step left.
@@ -72,10 +72,7 @@ void AirShots(Enemy& e, const Player& player, Warrior warrior) {
       if (v == 0 || v == -5 || v == -10) EightWay(e, cx, cy);
       break;
     case WARRIOR_STRONG:
-      if (v == 0) {
-        for (int k = 0; k < 4; ++k)
-          e.SpawnAttack(e.attack, cx, cy, k * ENEMY_PI / 2, ATTACK_WATER_SHOT);
-      }
+      if (v == 0) ShotFan(e, e.attack, cx, cy, 0.0, 4, 2, ATTACK_WATER_SHOT);
       break;
   }
 }

@@ -41,12 +41,6 @@ void MoveTurning(Enemy& e, int dx, int dy = 0) {
 
 void Trail(Enemy& e, int counter, int maxCount) { RecordShownTrail(e, 3, counter, maxCount); }
 
-void SetUp(Enemy& e, const EnemyFigures& figures) {
-  SetFigures(e, figures);
-  e.SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  e.Reset();
-}
-
 int SpinCell(int f) { return f < 5 ? 3 : f < 10 ? 4 : f < 15 ? 5 : 6; }
 
 // Facing 0 walks right for Dandy: +1 when facing 0, -1 when facing 1.
@@ -66,7 +60,7 @@ void Bomb(Enemy& e, double angle) { e.SpawnAttack(2 * e.attack, e.x, e.y, angle,
 
 // Trell: walks, decides, winds up, then a spinning jump, a jump roll or a
 // ground roll; it hurts only by touch.
-TrellBoss::TrellBoss() { SetUp(*this, kTrell); }
+TrellBoss::TrellBoss() { SetUpWithoutDrops(*this, kTrell); }
 
 void TrellBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -144,7 +138,7 @@ void TrellBoss::Think(Player& player) {
 
 // Orbund: runs wall to wall, and from a wall sometimes takes off on a long
 // rising air dash.
-OrbundBoss::OrbundBoss() { SetUp(*this, kOrbund); }
+OrbundBoss::OrbundBoss() { SetUpWithoutDrops(*this, kOrbund); }
 
 void OrbundBoss::Think(Player&) {
   EnterDeathIfKilled(*this);
@@ -202,7 +196,7 @@ void OrbundBoss::Think(Player&) {
 
 // Veska: stands and shoots earth pellets, walks, crouches and jumps to
 // throw a rock from the top of its jump.
-VeskaBoss::VeskaBoss() { SetUp(*this, kVeska); }
+VeskaBoss::VeskaBoss() { SetUpWithoutDrops(*this, kVeska); }
 
 namespace {
 
@@ -288,7 +282,7 @@ void VeskaBoss::Think(Player& player) {
 
 // Dandy: walks and dashes turning at walls and ledges, stands to shoot,
 // and warps across the room to the first wall.
-DandyBoss::DandyBoss() { SetUp(*this, kDandy); }
+DandyBoss::DandyBoss() { SetUpWithoutDrops(*this, kDandy); }
 
 void DandyBoss::Think(Player&) {
   EnterDeathIfKilled(*this);
@@ -361,7 +355,7 @@ void DandyBoss::Think(Player&) {
 
 // The dragon: stands, then leaps, breathes fire, stomps or flies; never
 // two breaths in a row.
-DragonBoss::DragonBoss() { SetUp(*this, kDragon); }
+DragonBoss::DragonBoss() { SetUpWithoutDrops(*this, kDragon); }
 
 void DragonBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -454,7 +448,7 @@ void DragonBoss::Think(Player& player) {
 
 // Bommer: hops with stars, leaps and hovers dropping bombs, makes bombing
 // runs across the arena and throws star pairs.
-BommerBoss::BommerBoss() { SetUp(*this, kBommer); }
+BommerBoss::BommerBoss() { SetUpWithoutDrops(*this, kBommer); }
 
 void BommerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);

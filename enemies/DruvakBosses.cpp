@@ -69,11 +69,7 @@ void HandThink(Enemy& e, int sheet, int cycle, Fire fire) {
 
 // ---- the body ----
 
-DruvakBoss::DruvakBoss() {
-  SetFigures(*this, kDruvak);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+DruvakBoss::DruvakBoss() { SetUpWithoutDrops(*this, kDruvak); }
 
 void DruvakBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);

@@ -167,11 +167,7 @@ void DrawBodyFacing(Enemy& e) {
 
 // ---- fire ----------------------------------------------------------------
 
-HirengerBoss::HirengerBoss() {
-  SetFigures(*this, kFire);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HirengerBoss::HirengerBoss() { SetUpWithoutDrops(*this, kFire); }
 
 void HirengerBoss::DrawRanger(Enemy& e) {
   e.trail.Draw(110);
@@ -223,7 +219,7 @@ void HirengerBoss::Think(Player& player) {
         if (RoomKillCount() == kLastOneStanding) WalkAhead(*this, 8);
         if (c == 20) roll = SpawnAttack(attack, x - 40, y - 15, facing, ATTACK_FIRE_SLASH);
         WalkAhead(*this, 8);
-        if (AttackObject* slash = KeptShot(*this, roll)) slash->SetPosition(x - 40, y - 15);
+        MoveKeptShot(*this, roll, x - 40, y - 15);
         trail.Record(3, c, (c - 21) / 3, x, y, image, facing);
       }
       // Whatever the slot holds by now is cleared: the slash is over.
@@ -244,11 +240,7 @@ void HirengerBoss::Think(Player& player) {
 
 // ---- wind ----------------------------------------------------------------
 
-KazerengerBoss::KazerengerBoss() {
-  SetFigures(*this, kWind);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+KazerengerBoss::KazerengerBoss() { SetUpWithoutDrops(*this, kWind); }
 
 void KazerengerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -306,11 +298,7 @@ void KazerengerBoss::Think(Player& player) {
 
 // ---- water ---------------------------------------------------------------
 
-MizurengerBoss::MizurengerBoss() {
-  SetFigures(*this, kWater);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MizurengerBoss::MizurengerBoss() { SetUpWithoutDrops(*this, kWater); }
 
 void MizurengerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -406,11 +394,7 @@ void MizurengerBoss::Think(Player& player) {
 
 // ---- earth ---------------------------------------------------------------
 
-TsuchirengerBoss::TsuchirengerBoss() {
-  SetFigures(*this, kEarth);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+TsuchirengerBoss::TsuchirengerBoss() { SetUpWithoutDrops(*this, kEarth); }
 
 void TsuchirengerBoss::Draw() { HirengerBoss::DrawRanger(*this); }
 

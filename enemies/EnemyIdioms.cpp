@@ -48,6 +48,12 @@ int CentreDy(const Actor& from, const Actor& to) { return CentreY(to) - CentreY(
 
 void Show(Actor& a, int sheet, int cell) { a.image = SheetCell(sheet, cell); }
 
+void SetUpWithoutDrops(Enemy& e, const EnemyFigures& figures) {
+  SetFigures(e, figures);
+  e.SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  e.Reset();
+}
+
 int EnterDeathIfKilled(Enemy& e) {
   if (e.hp > 0 || e.state == STATE_DEATH) return 0;
   e.state = STATE_DEATH;
@@ -213,6 +219,10 @@ AttackObject* KeptShot(Actor& owner, int slot) {
 AttackObject* KeptShot(Actor& owner, int slot, int type) {
   AttackObject* shot = KeptShot(owner, slot);
   return shot != nullptr && shot->type == type ? shot : nullptr;
+}
+
+void MoveKeptShot(Actor& owner, int slot, int x, int y) {
+  if (AttackObject* shot = KeptShot(owner, slot)) shot->SetPosition(x, y);
 }
 
 void ClearKeptShot(Actor& owner, int& slot) {

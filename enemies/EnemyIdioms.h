@@ -37,6 +37,10 @@ struct EnemyFigures {
 // valid first picture (cell 0), so nothing draws an unset image.
 void SetFigures(Enemy& e, const EnemyFigures& figures);
 
+// The whole constructor of a class that drops nothing: the figures, no
+// drops, then its respawn.
+void SetUpWithoutDrops(Enemy& e, const EnemyFigures& figures);
+
 // Every enemy sound: in the background, from the start.
 void PlayEnemySound(int soundSlot);
 
@@ -152,6 +156,8 @@ void LeaningTurn(Actor& a, const Actor& player);
 // With a type, the record must also still be of that type.
 AttackObject* KeptShot(Actor& owner, int slot);
 AttackObject* KeptShot(Actor& owner, int slot, int type);
+// Moves the kept record (when there is one) to (x, y).
+void MoveKeptShot(Actor& owner, int slot, int x, int y);
 // Clears the kept record (when there is one) and forgets the index.
 void ClearKeptShot(Actor& owner, int& slot);
 // Turns every record of the pool whose trigger is set toward the player's

@@ -256,11 +256,7 @@ void Gorozo3Attack(Enemy& e) {
 
 }  // namespace
 
-Gorozo1Boss::Gorozo1Boss() {
-  SetFigures(*this, kGorozo1);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Gorozo1Boss::Gorozo1Boss() { SetUpWithoutDrops(*this, kGorozo1); }
 
 void Gorozo1Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -272,11 +268,7 @@ void Gorozo1Boss::Think(Player& player) {
     Gorozo1Attack(*this, player);
 }
 
-Gorozo2Boss::Gorozo2Boss() {
-  SetFigures(*this, kGorozo2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Gorozo2Boss::Gorozo2Boss() { SetUpWithoutDrops(*this, kGorozo2); }
 
 void Gorozo2Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -289,9 +281,7 @@ void Gorozo2Boss::Think(Player& player) {
 }
 
 Gorozo3Boss::Gorozo3Boss() {
-  SetFigures(*this, kGorozo3);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
+  SetUpWithoutDrops(*this, kGorozo3);
   height = kHitHeight;
 }
 

@@ -86,10 +86,6 @@ int Forward(const Enemy& e) { return e.facing == 0 ? -1 : 1; }
 
 void Show(Enemy& e, SheetSpan sheet, int cell) { e.image = SheetCell(sheet.first, cell); }
 
-void MoveKept(Enemy& e, int slot, int x, int y) {
-  if (AttackObject* shot = KeptShot(e, slot)) shot->SetPosition(x, y);
-}
-
 void Decide(Enemy& e, const Player& player, const DoubleRow& row) {
   FacePlayerStrict(e, player);
   const int d = std::abs(e.x - player.x);
@@ -157,7 +153,7 @@ void FireMove(Enemy& e, const Player& player) {
       ++e.frame;
       if (e.frame >= 1 && e.frame <= 9) e.Move(10 * Forward(e), 0);
       if (e.frame > 50) EndMove(e, sheet);
-      MoveKept(e, e.aiVarB, e.x - 100 + e.facing * (e.width + 100), e.y - 200);
+      MoveKeptShot(e, e.aiVarB, e.x - 100 + e.facing * (e.width + 100), e.y - 200);
       break;
     case 8: {
       const int f = ++e.frame;
@@ -169,7 +165,7 @@ void FireMove(Enemy& e, const Player& player) {
       if (f >= 90 && f <= 209) {
         Show(e, sheet, 5);
         e.Move(2 * Forward(e), -2);
-        MoveKept(e, e.aiVarB, e.x - 170 + e.facing * 210, e.y - 65);
+        MoveKeptShot(e, e.aiVarB, e.x - 170 + e.facing * 210, e.y - 65);
       }
       if (f >= 210) {
         EndMove(e, sheet);
@@ -222,7 +218,7 @@ void EarthMove(Enemy& e, const Player& player) {
           }
           e.y -= 1;
         }
-        MoveKept(e, e.step, e.x, e.y + 50);
+        MoveKeptShot(e, e.step, e.x, e.y + 50);
         e.height = kRuvak2.height;
       }
       if (e.frame >= 63) {
@@ -259,7 +255,7 @@ void WaterMove(Enemy& e, const Player& player) {
         e.step = e.SpawnAttack(0, cx, cy, 1, ATTACK_WATER_AURA);
         PlayEnemySound(kCastSound);
       }
-      if (f < 80) MoveKept(e, e.step, cx, cy);
+      if (f < 80) MoveKeptShot(e, e.step, cx, cy);
       CastImage(e, f, 80);
       if (f == 80) {
         e.aiVarB = e.SpawnAttack(static_cast<int>(1.3 * e.attack),
@@ -334,7 +330,7 @@ void WindMove(Enemy& e) {
         Show(e, sheet, 3 + f / 41);
       ++e.frame;
       if (e.frame > 30) {
-        MoveKept(e, e.step, e.x - 75, e.y - 50);
+        MoveKeptShot(e, e.step, e.x - 75, e.y - 50);
         e.Move(15 * Forward(e), 0);
       }
       if (e.frame < 55) {

@@ -85,11 +85,7 @@ int DriftStep() {
 
 // ---- first form ----
 
-HorigodBoss::HorigodBoss() {
-  SetFigures(*this, kHorigod);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HorigodBoss::HorigodBoss() { SetUpWithoutDrops(*this, kHorigod); }
 
 void HorigodBoss::Reset() { ResetKeepingShots(*this); }
 
@@ -223,11 +219,7 @@ void HorigodBoss::Think(Player& player) {
 
 // ---- second form ----
 
-Horigod2Boss::Horigod2Boss() {
-  SetFigures(*this, kHorigod2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Horigod2Boss::Horigod2Boss() { SetUpWithoutDrops(*this, kHorigod2); }
 
 void Horigod2Boss::Think(Player& player) {
   if (RunDeathIfDying(*this, kHorigod2Sheet, kDeathCell0)) return;
@@ -263,11 +255,7 @@ int Horigod3Boss::BarrierFor(int h) {
   return kBarriers[band].element;
 }
 
-Horigod3Boss::Horigod3Boss() {
-  SetFigures(*this, kHorigod3);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Horigod3Boss::Horigod3Boss() { SetUpWithoutDrops(*this, kHorigod3); }
 
 void Horigod3Boss::Reset() { ResetKeepingShots(*this); }
 

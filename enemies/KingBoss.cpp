@@ -123,9 +123,7 @@ void DrawShieldPieces(int x, int y, int image, int worn) {
 
 KingBoss::KingBoss() {
   money = 0;
-  SetFigures(*this, kFigures);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
+  SetUpWithoutDrops(*this, kFigures);
 }
 
 int KingBoss::ChooseFor(int r, bool playerAbove) const {

@@ -144,7 +144,7 @@ void LightBeam(Enemy& e) {
       e.frame = 10;
   }
   if (e.frame < 70) {
-    if (AttackObject* aura = KeptShot(e, e.step)) aura->SetPosition(cx, cy);
+    MoveKeptShot(e, e.step, cx, cy);
   }
   ++e.frame;
   Show(e, 5);
@@ -250,11 +250,7 @@ void FinalPhase(Enemy& e, const Player& player) {
 
 }  // namespace
 
-Ruvak5Boss::Ruvak5Boss() {
-  SetFigures(*this, kRuvak5);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Ruvak5Boss::Ruvak5Boss() { SetUpWithoutDrops(*this, kRuvak5); }
 
 void Ruvak5Boss::Reset() { DuellistReset(*this, kStateEntrance); }
 

@@ -107,11 +107,7 @@ constexpr int KANRI_FAN = 2;
 constexpr int KANRI_WALK = 3;
 }  // namespace
 
-MemorykanriBoss::MemorykanriBoss() {
-  SetFigures(*this, kMemorykanri);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MemorykanriBoss::MemorykanriBoss() { SetUpWithoutDrops(*this, kMemorykanri); }
 
 void MemorykanriBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -174,11 +170,7 @@ constexpr int N10_HOPS = 3;
 constexpr int kBigJump = 35;
 }  // namespace
 
-Nochi10Boss::Nochi10Boss() {
-  SetFigures(*this, kNochi10);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Nochi10Boss::Nochi10Boss() { SetUpWithoutDrops(*this, kNochi10); }
 
 void Nochi10Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -313,11 +305,7 @@ void StartRain(Enemy& e, DripFormation formation) {
 
 }  // namespace
 
-MadBoss::MadBoss() {
-  SetFigures(*this, kMad);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MadBoss::MadBoss() { SetUpWithoutDrops(*this, kMad); }
 
 void MadBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -454,11 +442,7 @@ void AnimateUpepe(Enemy& e, int c) {
 
 }  // namespace
 
-MasterBoss::MasterBoss() {
-  SetFigures(*this, kMaster);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MasterBoss::MasterBoss() { SetUpWithoutDrops(*this, kMaster); }
 
 // A master killed during its charge would otherwise come back behind the
 // barrier with a body box.

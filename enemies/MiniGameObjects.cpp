@@ -63,11 +63,7 @@ void HoldHeight(Enemy& e) { e.speedY = 1; }
 
 }  // namespace
 
-TreasureEnemy::TreasureEnemy() {
-  SetFigures(*this, kTreasure);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+TreasureEnemy::TreasureEnemy() { SetUpWithoutDrops(*this, kTreasure); }
 
 void TreasureEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;
@@ -75,11 +71,7 @@ void TreasureEnemy::Think(Player& player) {
   HoldHeight(*this);
 }
 
-HariDartEnemy::HariDartEnemy() {
-  SetFigures(*this, kDart);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HariDartEnemy::HariDartEnemy() { SetUpWithoutDrops(*this, kDart); }
 
 void HariDartEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;
@@ -87,11 +79,7 @@ void HariDartEnemy::Think(Player& player) {
   HoldHeight(*this);
 }
 
-FreezeEnemy::FreezeEnemy() {
-  SetFigures(*this, kFreeze);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+FreezeEnemy::FreezeEnemy() { SetUpWithoutDrops(*this, kFreeze); }
 
 void FreezeEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;

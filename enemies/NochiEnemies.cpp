@@ -148,11 +148,7 @@ Nochi8Enemy::Nochi8Enemy() {
 }
 void Nochi8Enemy::Think(Player&) { WalkerThink(*this, kNochi8Walk); }
 
-ChaosBoss::ChaosBoss() {
-  SetFigures(*this, kChaos);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+ChaosBoss::ChaosBoss() { SetUpWithoutDrops(*this, kChaos); }
 void ChaosBoss::Think(Player&) { WalkerThink(*this, kChaosWalk); }
 
 Nochi3Boss::Nochi3Boss() {

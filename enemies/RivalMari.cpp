@@ -365,7 +365,7 @@ void Mari2Move(Enemy& e, const Player& player) {
         e.aiVarA = e.SpawnAttack(2 * e.attack, e.x - 125, e.y - 125, e.facing, ATTACK_SWING_WAVE);
       }
       if (n >= 26 && n <= 359) {
-        if (AttackObject* wave = KeptShot(e, e.aiVarA)) wave->SetPosition(e.x - 125, e.y - 125);
+        MoveKeptShot(e, e.aiVarA, e.x - 125, e.y - 125);
         if (e.landed == 0 && e.Move(9 * Forward(e), 0) == 1) e.facing = Turned(e.facing);
         Show(e, sheet, 4);
       }
@@ -401,11 +401,7 @@ void Mari1Boss::Think(Player& player) {
   Mari1Move(*this, player);
 }
 
-Mari2Boss::Mari2Boss() {
-  SetFigures(*this, kMari2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Mari2Boss::Mari2Boss() { SetUpWithoutDrops(*this, kMari2); }
 
 void Mari2Boss::Reset() { DuellistReset(*this, MARI_BACK_JUMP); }
 

@@ -98,11 +98,7 @@ void Shoot(Enemy& e) {
 
 }  // namespace
 
-Ruvak6Boss::Ruvak6Boss() {
-  SetFigures(*this, kFigures);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Ruvak6Boss::Ruvak6Boss() { SetUpWithoutDrops(*this, kFigures); }
 
 void Ruvak6Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);

@@ -32,7 +32,7 @@ constexpr DeathForm kDandyDeath = {SND_NOCHI00, 1, DEATH_BLINK, 2, 0, 30};
 constexpr DeathForm kDragonDeath = {SND_NOCHI00, 1, DEATH_BLINK, 0, 0, 30};
 constexpr DeathForm kBommerDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 4, 0, 28};
 
-int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
+int Forward(const Enemy& e) { return Ahead(e, 1); }
 
 // One horizontal move; a blocked move flips the facing for the next frame.
 void MoveTurning(Enemy& e, int dx, int dy = 0) {
@@ -203,7 +203,7 @@ namespace {
 int VeskaMuzzleX(const Enemy& e) { return e.x + (e.width + 30) * e.facing - 30; }
 
 void VeskaShootingCycle(Enemy& e, const Player& player) {
-  e.facing = e.x <= player.x ? 1 : 0;
+  FacePlayer(e, player);
   ++e.frame;
   Show(e, kVeskaSheet, ((e.frame / 20) + 3) % 5);
   if (e.frame == 40 || e.frame == 42 || e.frame == 44) {
@@ -267,7 +267,7 @@ void VeskaBoss::Think(Player& player) {
       if (++frame >= 20) {
         speedY = 20;
         state = 0;
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
         Show(*this, kVeskaSheet, 0);
         frame = 0;
       }
@@ -368,7 +368,7 @@ void DragonBoss::Think(Player& player) {
       Show(*this, kDragonSheet, 0);
       if (++frame >= 40) {
         frame = 0;
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        FacePlayerByCentre(*this, player);
         const int r = KitRandom(100);
         roll = r;
         if (step == 0) {

@@ -56,12 +56,12 @@ void MimicThink(Enemy& e, Player& player, int sheet, bool wakesBelow, bool volle
     case STATE_GROUND:
       e.speedY = 7;
       e.state = STATE_AIRBORNE;
-      e.facing = e.x < player.x ? 1 : 0;
+      FacePlayerStrict(e, player);
       break;
     case STATE_AIRBORNE:
       ++e.frame;
       if (e.frame >= 60) e.frame = 0;
-      e.Move(e.facing == 1 ? 3 : -3, 0);
+      e.Move(Ahead(e, 3), 0);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, sheet, kMimicDeath);

@@ -113,7 +113,7 @@ void Meka1Enemy::Think(Player& player) {
     }
     case MEKA_LOOK: {
       const int c = ++frame;
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       image = SheetCell(kMeka1Sheet, 0);
       if (c == 30) EndState(*this, STATE_AIRBORNE);
       break;
@@ -583,7 +583,7 @@ void DeathBoss::Think(Player& player) {
     case DEATH_CHASE: {
       // Straight at the player on both axes, blind to walls.
       if (frame < 180) {
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        FacePlayerByCentre(*this, player);
         aiVarB = y + height < player.y + player.height ? 1 : 0;
         Move(facing * 6 - 3, 0);
         Move(0, aiVarB * 6 - 3);

@@ -186,7 +186,7 @@ void HirengerBoss::Think(Player& player) {
     case STATE_GROUND: {
       image = SheetCell(kFireSheet, 0);
       if (landed != 1) break;
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       const int d = player.y - y;
       if (d > 100)
         state = STATE_DESCEND;
@@ -325,7 +325,7 @@ void MizurengerBoss::Think(Player& player) {
       // Change floor: a hop, then a jump of one or two floors at once. The
       // floor number is kept in roll.
       if (frame == 0) {
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
         roll = y == 600 ? 2 : y == 450 ? 1 : 0;
       }
       const int c = ++frame;
@@ -363,7 +363,7 @@ void MizurengerBoss::Think(Player& player) {
       break;
     }
     case STATE_ATTACK: {
-      if (frame == 0) facing = x <= player.x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       const int c = ++frame;
       if (c == 60) PlayEnemySound(SND_REN_WATER);
       image = SheetCell(kWaterSheet, 0);
@@ -429,7 +429,7 @@ void TsuchirengerBoss::Think(Player& player) {
       if (!quaking) image = SheetCell(kEarthSheet, 0);
       if (landed != 1) break;
       const int r = KitRandom(1000);
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       const int d = (player.y + player.height) - (y + height);
       if (d > 100)
         state = STATE_DESCEND;
@@ -461,7 +461,7 @@ void TsuchirengerBoss::Think(Player& player) {
     case STATE_APPROACH: {
       if (quaking) break;
       image = SheetCell(kEarthSheet, (frame / 15) % 2);
-      if (frame == 0) facing = player.x >= x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       const int c = ++frame;
       WalkAhead(*this, 1);
       if (c == 20) state = STATE_GROUND;

@@ -164,6 +164,10 @@ void FacePlayer(Actor& a, const Actor& player) { a.facing = player.x >= a.x ? 1 
 
 void FacePlayerStrict(Actor& a, const Actor& player) { a.facing = a.x < player.x ? 1 : 0; }
 
+void FacePlayerByCentre(Actor& a, const Actor& player) {
+  a.facing = CentreX(a) < CentreX(player) ? 1 : 0;
+}
+
 double AimAngle(double fromX, double fromY, double toX, double toY) {
   return std::atan2(toY - fromY, toX - fromX);
 }

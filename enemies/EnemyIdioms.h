@@ -134,6 +134,9 @@ void HopTowardPlayer(Actor& a, const Actor& player, int sheet);
 // The strict form of the hero doubles: facing = 1 when x < player.x.
 void FacePlayerStrict(Actor& a, const Actor& player);
 
+// facing = 1 when the box centre lies left of the player's centre.
+void FacePlayerByCentre(Actor& a, const Actor& player);
+
 // Angle from (fromX, fromY) to (toX, toY) in room space (y down).
 double AimAngle(double fromX, double fromY, double toX, double toY);
 // Aim between the top-left corners of the two boxes.

@@ -63,7 +63,7 @@ void WiwiAim(Enemy& e, const Player& player, const WiwiRow& row) {
 
 void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 2 : -2;
+  const int forward = Ahead(e, 2);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(forward, 0);

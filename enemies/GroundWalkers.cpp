@@ -55,10 +55,10 @@ void MekaniThink(Enemy& e, int sheet) {
         e.state = kRestState;
         break;
       }
-      const int dir = e.facing == 1 ? 1 : -1;
+      const int dir = Ahead(e, 1);
       const int blocked = e.Move(dir, 0);
       const int ahead = TileAhead(e, dir);
-      if (blocked == 1 || ahead == TILE_EMPTY || ahead == TILE_WATER) e.facing = e.facing == 1 ? 0 : 1;
+      if (blocked == 1 || ahead == TILE_EMPTY || ahead == TILE_WATER) e.facing = Turned(e.facing);
       ++e.step;
       if (e.step >= 20) e.step = 0;
       break;
@@ -147,7 +147,7 @@ void JumpingRunnerThink(Enemy& e, int sheet) {
 
 void HonoThink(Enemy& e, const Player& player, int sheet) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 1 : -1;
+  const int forward = Ahead(e, 1);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(4 * forward, 0);
@@ -200,7 +200,7 @@ constexpr LineRow kBlinekunRow = {kBlinekunSheet, 60, 160, true};
 
 void LineThink(Enemy& e, const Player& player, const LineRow& row) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 1 : -1;
+  const int forward = Ahead(e, 1);
   switch (e.state) {
     case STATE_AIRBORNE:
       ++e.frame;
@@ -225,7 +225,7 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
     }
     case kRestState:  // walk 60 frames
       ++e.frame;
-      if (e.Move(forward, 0) == 1 && row.big) e.facing = e.facing == 1 ? 0 : 1;
+      if (e.Move(forward, 0) == 1 && row.big) e.facing = Turned(e.facing);
       e.image = SheetCell(row.sheet, (e.frame % 30) / 10);
       if (e.frame >= 60) {
         e.frame = 0;

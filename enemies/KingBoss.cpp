@@ -224,10 +224,10 @@ void KingBoss::Think(Player& player) {
     case kWalk: {
       const int f = frame;
       image = SheetCell(kSheet, (f / 10) % 2);
-      if (f == 0) facing = x <= player.x ? 1 : 0;
+      if (f == 0) FacePlayer(*this, player);
       if (f % 15 == 0) PlayEnemySound(kSndStep);
       const int s = hp > 300000 ? 5 : hp > 200000 ? 6 : 7;
-      if (Move(facing == 1 ? s : -s, 0) == 1) facing = 1 - facing;
+      if (Move(Ahead(*this, s), 0) == 1) facing = 1 - facing;
       if (++frame == 30) state = kChoose;
       break;
     }
@@ -419,7 +419,7 @@ void KingBoss::Think(Player& player) {
       if (f == 0) {
         aiVarA = player.x;
         speedY = 8;
-        facing = x < player.x ? 1 : 0;
+        FacePlayerStrict(*this, player);
         PlayEnemySound(kSndStep);
       }
       if (f == 8) PlayEnemySound(kSndStep);

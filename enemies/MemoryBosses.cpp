@@ -195,7 +195,7 @@ void Nochi10Boss::Think(Player& player) {
       } else if (r < 40) {
         EndState(*this, N10_HOPS);
       } else {
-        facing = player.x >= x ? 1 : 0;
+        FacePlayer(*this, player);
         PlayEnemySound(SND_NOCHI01);
         speedY = kBigJump;
       }
@@ -207,7 +207,7 @@ void Nochi10Boss::Think(Player& player) {
       if (c < 40) {
         trail.Record(3, c, 1, x, y, image, facing);
         image = SheetCell(kNochi10Sheet, 1);
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
       } else if (c < 300) {
         image = SheetCell(kNochi10Sheet, 1);
         trail.Record(3, c, 5, x, y, image, facing);
@@ -232,7 +232,7 @@ void Nochi10Boss::Think(Player& player) {
       const int c = ++frame;
       if (c < 40) {
         image = SheetCell(kNochi10Sheet, 0);
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
       } else if (c < 300) {
         if (c % 30 == 0) {
           PlayEnemySound(SND_NOCHI01);
@@ -362,7 +362,7 @@ void MadBoss::Think(Player& player) {
     }
     case MAD_STAR: {
       image = SheetCell(kMadSheet, 0);
-      if (frame == 0) facing = x <= player.x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       if (Move(facing * 10 - 5, 0) == 1) facing = 1 - facing;
       const int c = ++frame;
       if (c == 30) {

@@ -129,7 +129,7 @@ void WormAim(Enemy& e, const Player& player, int sheet, WormShot kind) {
 void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
   EnterDeathIfKilled(e);
   if (kind != WORM_PELLET) SteerSlowPellets(e, player);
-  const int forward = e.facing == 1 ? 2 : -2;
+  const int forward = Ahead(e, 2);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(forward, 0);

@@ -52,7 +52,7 @@ void Cross(Enemy& e, Player& player, int inset, int sound, int points, int sheet
     if (CurrentRoom != nullptr) CurrentRoom->AddKillCount(points);
     e.hp = 0;
   }
-  e.x += e.facing == 1 ? 6 : -6;
+  e.x += Ahead(e, 6);
   const int roomWidth = CurrentRoom != nullptr ? CurrentRoom->tiles.width : 0;
   if (e.x < 1 || e.x + e.width >= roomWidth) e.hp = 0;
   e.image = SheetCell(sheet, 0);

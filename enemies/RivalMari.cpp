@@ -55,7 +55,7 @@ constexpr RollRow kMari2Decision[4] = {
     {{20, 40, 50, 55, I}, {4, 5, 13, 14, 6}},
 };
 
-int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
+int Forward(const Enemy& e) { return Ahead(e, 1); }
 
 void Trail(Enemy& e, int counter) { RecordShownTrail(e, 3, counter, 5); }
 

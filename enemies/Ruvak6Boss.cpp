@@ -73,7 +73,7 @@ int Choose(int d) {
   return kWalk;
 }
 
-void StepAhead(Enemy& e, int n) { e.Move(e.facing == 1 ? n : -n, 0); }
+void StepAhead(Enemy& e, int n) { e.Move(Ahead(e, n), 0); }
 
 void Record(Enemy& e, int frame) { e.trail.Record(5, frame, 2, e.x, e.y, e.image, e.facing); }
 
@@ -116,7 +116,7 @@ void Ruvak6Boss::Think(Player& player) {
     case kWalk:
       frame = 0;
       image = SheetCell(kSheet1, step < 8 ? 0 : step < 16 ? 1 : step < 24 ? 2 : 1);
-      if (Move(facing == 1 ? 1 : -1, 0) == 1) {
+      if (Move(Ahead(*this, 1), 0) == 1) {
         facing = 1 - facing;
         state = kChoose;
       }
@@ -126,7 +126,7 @@ void Ruvak6Boss::Think(Player& player) {
       }
       break;
     case kChoose:
-      facing = x < player.x ? 1 : 0;
+      FacePlayerStrict(*this, player);
       image = SheetCell(kSheet1, 0);
       // Below 100000 HP it never chooses again.
       state = hp < kBarrageHp ? kBarrage : Choose(std::abs(x - player.x));

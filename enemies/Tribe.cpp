@@ -101,8 +101,8 @@ void GroundRun(Enemy& e, int sheet, int speed, int cellSteps, bool leapsOffWalls
   e.frame = 0;
   const int s = e.step;
   e.image = SheetCell(sheet, s < 3 * cellSteps ? s / cellSteps : 1);
-  if (e.Move(e.facing == 1 ? speed : -speed, 0) == 1 && leapsOffWalls) {
-    e.facing = e.facing == 1 ? 0 : 1;
+  if (e.Move(Ahead(e, speed), 0) == 1 && leapsOffWalls) {
+    e.facing = Turned(e.facing);
     e.state = kTakeOffState;
   }
   ++e.step;
@@ -117,7 +117,7 @@ void Charge(Enemy& e) {
   if (e.step < 120) {
     if (e.step % 15 == 0)
       e.SpawnAttack(e.attack, e.x + e.width / 2, e.y, 3 * ENEMY_PI / 2, ATTACK_EARTH_PELLET);
-    if (e.Move(e.facing == 1 ? 8 : -8, 0) == 1) e.facing = e.facing == 1 ? 0 : 1;
+    if (e.Move(Ahead(e, 8), 0) == 1) e.facing = Turned(e.facing);
   }
   ++e.step;
   if (e.step > 180) {
@@ -130,7 +130,7 @@ void TribeThink(Enemy& e, const Player& player, const TribeRow& row) {
   EnterDeathIfKilled(e);
   switch (e.state) {
     case STATE_AIRBORNE:
-      e.Move(e.facing == 1 ? 4 : -4, 0);
+      e.Move(Ahead(e, 4), 0);
       e.image = SheetCell(row.sheet, SpinCell(e.frame));
       ++e.frame;
       if (e.frame == 20) e.frame = 0;

@@ -114,8 +114,7 @@ void TrellBoss::Think(Player& player) {
       ++frame;
       step = (step + 1) % 20;
       if (landed == 1) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case 5:
@@ -124,8 +123,7 @@ void TrellBoss::Think(Player& player) {
       Trail(*this, frame, 5);
       Show(*this, kTrellSheet, SpinCell(step));
       if (++frame >= 60) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case STATE_DEATH:
@@ -157,8 +155,7 @@ void OrbundBoss::Think(Player&) {
         const int q = KitRandom(1);
         roll = q;
         if (q == 1) {
-          frame = 0;
-          state = 2;
+          EndState(*this, 2);
         }
       }
       if (facing == 0 && Move(-11, 0) == 1) {
@@ -166,8 +163,7 @@ void OrbundBoss::Think(Player&) {
         const int q = KitRandom(3);
         roll = q;
         if (q == 0) {
-          frame = 0;
-          state = 2;
+          EndState(*this, 2);
         }
       }
       Show(*this, kOrbundSheet, step / 10);
@@ -182,8 +178,7 @@ void OrbundBoss::Think(Player&) {
       }
       Show(*this, kOrbundSheet, frame % 2);
       if (frame >= 170) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case STATE_DEATH:
@@ -212,8 +207,7 @@ void VeskaShootingCycle(Enemy& e, const Player& player) {
       e.SpawnAttack(e.attack, VeskaMuzzleX(e), e.y, angle, ATTACK_EARTH_PELLET);
   }
   if (e.frame >= 50) {
-    e.frame = 0;
-    e.state = 1;
+    EndState(e, 1);
   }
 }
 
@@ -239,14 +233,11 @@ void VeskaBoss::Think(Player& player) {
       const int q = KitRandom(1000);
       roll = q;
       if (q < 15) {
-        state = 2;
-        frame = 0;
+        EndState(*this, 2);
       } else if (q < 50) {
-        state = 3;
-        frame = 0;
+        EndState(*this, 3);
       } else if (q < 70) {
-        state = 4;
-        frame = 0;
+        EndState(*this, 4);
       }
       VeskaShootingCycle(*this, player);  // runs whatever the roll chose
       break;
@@ -259,8 +250,7 @@ void VeskaBoss::Think(Player& player) {
       ++frame;
       Show(*this, kVeskaSheet, frame / 10);
       if (frame >= 29) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 4:
@@ -385,8 +375,7 @@ void DragonBoss::Think(Player& player) {
       Move(8 * fwd, 0);
       Show(*this, kDragonSheet, 1);
       if (frame >= 60) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 3: {
@@ -399,8 +388,7 @@ void DragonBoss::Think(Player& player) {
                   ATTACK_FIRE_PELLET);
       if (++frame >= 200) {
         step = 1;
-        state = 1;
-        frame = 0;
+        EndState(*this, 1);
       }
       break;
     }
@@ -409,8 +397,7 @@ void DragonBoss::Think(Player& player) {
       if (++frame == 30)
         SpawnAttack(attack, x + width / 2 - 50, y + height - 50, facing, ATTACK_CLOD);
       if (frame >= 60) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 5: {
@@ -433,8 +420,7 @@ void DragonBoss::Think(Player& player) {
         Move(0, 5);
       }
       if (f >= 340) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     }
@@ -490,8 +476,7 @@ void BommerBoss::Think(Player& player) {
         const int q = KitRandom(3);
         roll = q;
         if (q == 0 || q == 1) speedY = 20;
-        state = 4 + q;
-        frame = 0;
+        EndState(*this, 4 + q);
       }
       break;
     case 4:
@@ -502,8 +487,7 @@ void BommerBoss::Think(Player& player) {
       if (speedY == 0 && landed == 0) Bomb(*this, ENEMY_PI / 2);
       step = (step + 1) % 20;
       if (landed == 1) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case 5:
@@ -549,8 +533,7 @@ void BommerBoss::Think(Player& player) {
         const int q = KitRandom(10);
         roll = q;
         if (q < 6) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
           break;
         }
         facing = Turned(facing);
@@ -560,8 +543,7 @@ void BommerBoss::Think(Player& player) {
         if (f % 16 == 11) Bomb(*this, ENEMY_PI / 2);
       }
       if (f >= 310) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -573,8 +555,7 @@ void BommerBoss::Think(Player& player) {
         SpawnAttack(attack, x, y, ENEMY_PI, ATTACK_SHURIKEN_LONG);
       }
       if (f >= 60) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }

@@ -35,8 +35,7 @@ void MimicThink(Enemy& e, Player& player, int sheet, bool wakesBelow, bool volle
       const bool near = player.y - 250 < e.y && e.y < player.y + 250;
       if (CloseAcross(e, player) && (wakesBelow ? near : above)) {
         e.speedY = 25;
-        e.state = STATE_LEAPT;
-        e.frame = 0;
+        EndState(e, STATE_LEAPT);
       }
       break;
     }
@@ -49,8 +48,7 @@ void MimicThink(Enemy& e, Player& player, int sheet, bool wakesBelow, bool volle
           e.SpawnAttack(e.attack, sx, e.y, angle, ATTACK_EARTH_PELLET);
       }
       if (e.frame > 120) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case STATE_GROUND:

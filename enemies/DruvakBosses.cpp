@@ -84,8 +84,7 @@ void DruvakBoss::Think(Player& player) {
         if (hp < kLastPhaseHp) {
           Move(0, -50);
           PlayCutIn(15);
-          state = kLastPhase;
-          frame = 0;
+          EndState(*this, kLastPhase);
           break;
         }
         const int r = KitRandom(100);
@@ -97,8 +96,7 @@ void DruvakBoss::Think(Player& player) {
             DropWave(*this, x + 150, y - 300);
           }
         } else {
-          frame = 0;
-          state = r < 50 ? 2 : r < 75 ? 3 : 4;
+          EndState(*this, r < 50 ? 2 : r < 75 ? 3 : 4);
         }
       }
       if (c >= 40 && c < 50) Move(0, -5);
@@ -120,8 +118,7 @@ void DruvakBoss::Think(Player& player) {
       }
       if (f >= 240 && f < 250) Move(0, -5);
       if (++frame == 260) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -144,14 +141,12 @@ void DruvakBoss::Think(Player& player) {
         }
         if (c >= 70 && c < 80) Move(0, -5);
         if (c == 80) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
         }
       } else {
         if (c >= 20 && c < 30) Move(0, -5);
         if (c == 100) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
         }
       }
       break;

@@ -143,15 +143,13 @@ bool Descend(Enemy& e, const Route& r, bool mayWalk) {
     return true;
   }
   if (e.frame >= kDescentLimit) {
-    e.state = STATE_GROUND;
-    e.frame = 0;
+    EndState(e, STATE_GROUND);
   }
   return false;
 }
 
 void BackToChoosing(Enemy& e) {
-  e.state = STATE_GROUND;
-  e.frame = 0;
+  EndState(e, STATE_GROUND);
   e.roll = 0;
 }
 
@@ -225,8 +223,7 @@ void HirengerBoss::Think(Player& player) {
       // Whatever the slot holds by now is cleared: the slash is over.
       if (c == 60) ClearKeptShot(*this, roll);
       if (c == 120) {
-        state = STATE_GROUND;
-        frame = 0;
+        EndState(*this, STATE_GROUND);
       }
       break;
     }
@@ -270,8 +267,7 @@ void KazerengerBoss::Think(Player& player) {
   const bool mayWalk = aiVarB == 0;
   switch (state) {
     case STATE_GROUND:
-      frame = 0;
-      state = STATE_DESCEND;
+      EndState(*this, STATE_DESCEND);
       break;
     case STATE_CLIMB:
       if (Climb(*this, kWindRoute, mayWalk)) {
@@ -317,8 +313,7 @@ void MizurengerBoss::Think(Player& player) {
       // Rolls below the first bound change floor, below the second pace.
       const int changeBelow = d < 150 ? 600 : d < 300 ? 400 : 50;
       const int paceBelow = d < 150 ? 800 : d < 300 ? 600 : 200;
-      state = r < changeBelow ? STATE_CLIMB : r < paceBelow ? STATE_DESCEND : STATE_ATTACK;
-      frame = 0;
+      EndState(*this, r < changeBelow ? STATE_CLIMB : r < paceBelow ? STATE_DESCEND : STATE_ATTACK);
       break;
     }
     case STATE_CLIMB: {
@@ -346,8 +341,7 @@ void MizurengerBoss::Think(Player& player) {
         }
       }
       if (c == 60) {
-        state = STATE_GROUND;
-        frame = 0;
+        EndState(*this, STATE_GROUND);
       }
       break;
     }

@@ -213,11 +213,9 @@ void HoverThink(Enemy& e, const Player& player, const HoverRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < 150) {
-        e.state = kStrikeState;
-        e.frame = 0;
+        EndState(e, kStrikeState);
       } else if (q < 300) {
-        e.state = kHoverDriftState;
-        e.frame = 0;
+        EndState(e, kHoverDriftState);
       }
       break;
     }
@@ -228,8 +226,7 @@ void HoverThink(Enemy& e, const Player& player, const HoverRow& row) {
       e.image = SheetCell(row.sheet, e.frame / 15);
       if (e.frame == kStrikeFrames) {
         Strike(e, player, row.kind);
-        e.state = 0;
-        e.frame = 0;
+        EndState(e, 0);
       }
       break;
     case kHoverDriftState:
@@ -239,8 +236,7 @@ void HoverThink(Enemy& e, const Player& player, const HoverRow& row) {
       ++e.frame;
       e.image = SheetCell(row.sheet, e.frame / 15);
       if (e.frame == kHoverDriftFrames) {
-        e.state = 0;
-        e.frame = 0;
+        EndState(e, 0);
       }
       break;
     case STATE_DEATH:

@@ -55,8 +55,7 @@ void WiwiAim(Enemy& e, const Player& player, const WiwiRow& row) {
   ++e.frame;
   e.image = SheetCell(row.sheet, 0);
   if (e.frame == kAimFrames) {
-    e.frame = 0;
-    e.state = STATE_GROUND;
+    EndState(e, STATE_GROUND);
     WiwiShot(e, player, row);
   }
 }
@@ -73,14 +72,11 @@ void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < row.aimBelow) {
-        e.state = kAimState;
-        e.frame = 0;
+        EndState(e, kAimState);
       } else if (q < row.creepBelow) {
-        e.state = kCreepState;
-        e.frame = 0;
+        EndState(e, kCreepState);
       } else if (q < row.hopBelow) {
-        e.state = kHopState;
-        e.frame = 0;
+        EndState(e, kHopState);
       }
       WiwiAim(e, player, row);
       break;
@@ -93,8 +89,7 @@ void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
       ++e.frame;
       e.image = SheetCell(row.sheet, (e.frame / 5) % 2);
       if (e.frame == kCreepFrames) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kHopState:
@@ -127,8 +122,7 @@ void BellaviEnemy::Think(Player& player) {
       ++frame;
       image = SheetCell(kBellaviSheet, 0);
       if (frame == 100) {
-        state = kFireState;
-        frame = 0;
+        EndState(*this, kFireState);
       }
       break;
     case kFireState:

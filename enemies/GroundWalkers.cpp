@@ -68,8 +68,7 @@ void MekaniThink(Enemy& e, int sheet) {
       e.image = SheetCell(sheet, 0);
       ++e.frame;
       if (e.frame >= 40) {
-        e.frame = 0;
-        e.state = STATE_AIRBORNE;
+        EndState(e, STATE_AIRBORNE);
       }
       break;
     case STATE_DEATH:
@@ -157,11 +156,9 @@ void HonoThink(Enemy& e, const Player& player, int sheet) {
       const int r = KitRandom(1000);
       e.roll = r;
       if (r < 30) {
-        e.state = kRestState;
-        e.frame = 0;
+        EndState(e, kRestState);
       } else if (r < 100) {
-        e.state = kActionState;
-        e.frame = 0;
+        EndState(e, kActionState);
       }
       break;
     }
@@ -170,8 +167,7 @@ void HonoThink(Enemy& e, const Player& player, int sheet) {
       e.Move(2 * forward, 0);
       e.image = SheetCell(sheet, (e.frame % 20) / 10);
       if (e.frame >= 39) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kActionState:  // hop toward the player
@@ -215,11 +211,9 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < row.walkBelow) {
-        e.state = kRestState;
-        e.frame = 0;
+        EndState(e, kRestState);
       } else if (q < row.crouchBelow) {
-        e.state = kActionState;
-        e.frame = 0;
+        EndState(e, kActionState);
       }
       break;
     }
@@ -228,8 +222,7 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
       if (e.Move(forward, 0) == 1 && row.big) e.facing = Turned(e.facing);
       e.image = SheetCell(row.sheet, (e.frame % 30) / 10);
       if (e.frame >= 60) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kActionState:  // crouch 41 frames, then leap
@@ -237,8 +230,7 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
       ++e.frame;
       if (e.frame > 40) {
         e.speedY = 25;
-        e.state = STATE_AIRBORNE;
-        e.frame = 0;
+        EndState(e, STATE_AIRBORNE);
         LeaningTurn(e, player);
       }
       break;

@@ -109,8 +109,7 @@ void AirChoice(Enemy& e, DoubleKind kind) {
     else if (r == 3) next = kind == EARTH ? 5 : 8;
   }
   if (next >= 0) {
-    e.state = next;
-    e.frame = 0;
+    EndState(e, next);
   }
 }
 
@@ -138,8 +137,7 @@ void FireMove(Enemy& e, const Player& player) {
       Show(e, sheet, 3 + e.frame / 17);
       if (e.frame == 1) {
         if (player.y < e.y) {
-          e.state = 7;
-          e.frame = 0;
+          EndState(e, 7);
           return;
         }
         e.SpawnAttack(3 * e.attack / 2, e.x, e.y, e.facing, ATTACK_FIRE_SLASH);
@@ -303,8 +301,7 @@ void WindMove(Enemy& e) {
   switch (e.state) {
     case 5:
       e.SpawnAttack(4 * e.attack / 3, e.x, e.y, e.facing, ATTACK_WIND_THRUST);
-      e.frame = 0;
-      e.state = 11;
+      EndState(e, 11);
       break;
     case 7:
       ++e.frame;
@@ -313,8 +310,7 @@ void WindMove(Enemy& e) {
       if (e.frame >= 20) {
         e.SpawnAttack(3 * e.attack, e.x - 130 + e.facing * (e.width + 260), e.y + 5, e.facing,
                       ATTACK_WHIRLWIND);
-        e.frame = 0;
-        e.state = 11;
+        EndState(e, 11);
       }
       break;
     case 8: {
@@ -346,8 +342,7 @@ void WindMove(Enemy& e) {
     case 11:
       Show(e, sheet, e.step / 10);
       if (e.frame >= 20) {
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       } else {
         ++e.frame;
       }
@@ -444,8 +439,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       Show(e, look.sheet, s < 8 ? 0 : s < 16 ? 1 : s < 24 ? 2 : 1);
       if (e.Move(forward, 0) == 1) {
         e.facing = Turned(e.facing);
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       }
       if (++e.step > 30) {
         e.step = 0;
@@ -497,8 +491,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       }
       e.Move(look.jumpSpeed * forward, 0);
       if (e.landed == 1) {
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       }
       return 1;
     default:

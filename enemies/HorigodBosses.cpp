@@ -35,8 +35,7 @@ void ResetKeepingShots(Enemy& e) {
   e.y = 0;
   e.facing = 0;
   e.step = 0;
-  e.state = kEntrance;
-  e.frame = 0;
+  EndState(e, kEntrance);
   e.speedY = 10;
   e.invincible = 0;
   e.stun = 0;
@@ -135,8 +134,7 @@ void HorigodBoss::Think(Player& player) {
       } else if (c < 105) {
         image = SheetCell(sheet, 7);
       } else {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -160,8 +158,7 @@ void HorigodBoss::Think(Player& player) {
         Move(0, 20);
         image = SheetCell(sheet, 7);
       } else {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -431,8 +428,7 @@ void Horigod3Boss::Think(Player& player) {
       if (++frame > 19) {
         PlayCutIn(11);
         exp = 2;
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -443,8 +439,7 @@ void Horigod3Boss::Think(Player& player) {
       if (++frame >= 20) {
         PlayCutIn(12);
         exp = 4;
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }

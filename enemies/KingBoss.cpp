@@ -161,8 +161,7 @@ void KingBoss::Think(Player& player) {
       ++frame;
       image = SheetCell(kSheet, 0);
       if (frame == 180) {
-        state = kFireFan;
-        frame = 0;
+        EndState(*this, kFireFan);
       }
       break;
     case kChoose: {
@@ -189,8 +188,7 @@ void KingBoss::Think(Player& player) {
         }
       }
       if (c == 80) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -216,8 +214,7 @@ void KingBoss::Think(Player& player) {
       }
       if (c == 1060) facing = 1 - facing;
       if (c == 1150) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -265,8 +262,7 @@ void KingBoss::Think(Player& player) {
       }
       if (c == 130) {
         aiVarA = aiVarB = step = roll = 0;
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -409,8 +405,7 @@ void KingBoss::Think(Player& player) {
         image = SheetCell(kSheet, 4);
       } else {
         hp = 1;
-        state = kPause;
-        frame = 0;
+        EndState(*this, kPause);
       }
       break;
     }

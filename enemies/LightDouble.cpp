@@ -53,8 +53,7 @@ void Show(Enemy& e, int cell) { e.image = SheetCell(kSheet, cell); }
 
 void EndMove(Enemy& e) {
   Show(e, 0);
-  e.frame = 0;
-  e.state = DOUBLE_DECIDE;
+  EndState(e, DOUBLE_DECIDE);
 }
 
 void Shot(Enemy& e, int x, int y, double angle) {
@@ -266,8 +265,7 @@ void Ruvak5Boss::Think(Player& player) {
         const int r = KitRandom(2);
         roll = r;
         if (r == 0) {
-          state = kStateBurst;
-          frame = 0;
+          EndState(*this, kStateBurst);
         }
       }
       break;

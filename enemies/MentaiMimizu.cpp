@@ -139,14 +139,11 @@ void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
       const int r = KitRandom(1000);
       e.roll = r;
       if (r < 15) {
-        e.state = kAimState;
-        e.frame = 0;
+        EndState(e, kAimState);
       } else if (r < 50) {
-        e.state = kCrawlState;
-        e.frame = 0;
+        EndState(e, kCrawlState);
       } else if (r < 70) {
-        e.state = kHopState;
-        e.frame = 0;
+        EndState(e, kHopState);
       }
       WormAim(e, player, sheet, kind);
       break;
@@ -159,8 +156,7 @@ void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
       ++e.frame;
       e.image = SheetCell(sheet, e.frame / 10);
       if (e.frame == kCrawlFrames) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kHopState:

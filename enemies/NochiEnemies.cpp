@@ -193,8 +193,7 @@ void Nochi9Boss::Think(Player& player) {
       break;
     case STATE_GROUND:
       if (r < 40) {
-        state = kDashState;
-        frame = 0;
+        EndState(*this, kDashState);
       } else {
         PlayEnemySound(SND_NOCHI01);
         speedY = 22;
@@ -210,8 +209,7 @@ void Nochi9Boss::Think(Player& player) {
       } else if (f < kDashLength) {
         FacePlayer(*this, player);
       } else {
-        frame = 0;
-        state = STATE_GROUND;
+        EndState(*this, STATE_GROUND);
       }
       image = SheetCell(kNochi9Sheet, 1);
       trail.Record(3, f, 5, x, y, image, facing);

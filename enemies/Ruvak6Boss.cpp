@@ -109,8 +109,7 @@ void Ruvak6Boss::Think(Player& player) {
       ++frame;
       // At the top of a jump, one chance in three to shoot from the air.
       if (speedY == 0 && KitRandom(2) == 0) {
-        state = kShoot;
-        frame = 0;
+        EndState(*this, kShoot);
       }
       break;
     case kWalk:
@@ -161,8 +160,7 @@ void Ruvak6Boss::Think(Player& player) {
       if (c == 30) Shoot(*this);
       if (c == 60) {
         image = SheetCell(kSheet1, 0);
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -212,8 +210,7 @@ void Ruvak6Boss::Think(Player& player) {
       Record(*this, c);
       StepAhead(*this, 7);
       if (landed == 1) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -232,8 +229,7 @@ void Ruvak6Boss::Think(Player& player) {
       }
       if (c == 120) {
         image = SheetCell(kSheet1, 0);
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }

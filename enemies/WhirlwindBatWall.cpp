@@ -144,8 +144,7 @@ void SenpuuBoss::Think(Player& player) {
       if (Move(10 * facing - 5, 0) == 1) {
         facing = 1 - facing;
         speedY = 20;
-        state = STATE_AIRBORNE;
-        frame = 0;
+        EndState(*this, STATE_AIRBORNE);
       }
       break;
     case STATE_AIRBORNE:

@@ -32,10 +32,7 @@ constexpr DeathForm kDandyDeath = {SND_NOCHI00, 1, DEATH_BLINK, 2, 0, 30};
 constexpr DeathForm kDragonDeath = {SND_NOCHI00, 1, DEATH_BLINK, 0, 0, 30};
 constexpr DeathForm kBommerDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 4, 0, 28};
 
-int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
-
-void Show(Enemy& e, int sheet, int cell) { e.image = SheetCell(sheet, cell); }
+int Forward(const Enemy& e) { return Ahead(e, 1); }
 
 // One horizontal move; a blocked move flips the facing for the next frame.
 void MoveTurning(Enemy& e, int dx, int dy = 0) {
@@ -43,12 +40,6 @@ void MoveTurning(Enemy& e, int dx, int dy = 0) {
 }
 
 void Trail(Enemy& e, int counter, int maxCount) { RecordShownTrail(e, 3, counter, maxCount); }
-
-void SetUp(Enemy& e, const EnemyFigures& figures) {
-  SetFigures(e, figures);
-  e.SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  e.Reset();
-}
 
 int SpinCell(int f) { return f < 5 ? 3 : f < 10 ? 4 : f < 15 ? 5 : 6; }
 
@@ -69,7 +60,7 @@ void Bomb(Enemy& e, double angle) { e.SpawnAttack(2 * e.attack, e.x, e.y, angle,
 
 // Trell: walks, decides, winds up, then a spinning jump, a jump roll or a
 // ground roll; it hurts only by touch.
-TrellBoss::TrellBoss() { SetUp(*this, kTrell); }
+TrellBoss::TrellBoss() { SetUpWithoutDrops(*this, kTrell); }
 
 void TrellBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -123,8 +114,7 @@ void TrellBoss::Think(Player& player) {
       ++frame;
       step = (step + 1) % 20;
       if (landed == 1) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case 5:
@@ -133,8 +123,7 @@ void TrellBoss::Think(Player& player) {
       Trail(*this, frame, 5);
       Show(*this, kTrellSheet, SpinCell(step));
       if (++frame >= 60) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case STATE_DEATH:
@@ -147,7 +136,7 @@ void TrellBoss::Think(Player& player) {
 
 // Orbund: runs wall to wall, and from a wall sometimes takes off on a long
 // rising air dash.
-OrbundBoss::OrbundBoss() { SetUp(*this, kOrbund); }
+OrbundBoss::OrbundBoss() { SetUpWithoutDrops(*this, kOrbund); }
 
 void OrbundBoss::Think(Player&) {
   EnterDeathIfKilled(*this);
@@ -166,8 +155,7 @@ void OrbundBoss::Think(Player&) {
         const int q = KitRandom(1);
         roll = q;
         if (q == 1) {
-          frame = 0;
-          state = 2;
+          EndState(*this, 2);
         }
       }
       if (facing == 0 && Move(-11, 0) == 1) {
@@ -175,8 +163,7 @@ void OrbundBoss::Think(Player&) {
         const int q = KitRandom(3);
         roll = q;
         if (q == 0) {
-          frame = 0;
-          state = 2;
+          EndState(*this, 2);
         }
       }
       Show(*this, kOrbundSheet, step / 10);
@@ -191,8 +178,7 @@ void OrbundBoss::Think(Player&) {
       }
       Show(*this, kOrbundSheet, frame % 2);
       if (frame >= 170) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case STATE_DEATH:
@@ -205,14 +191,14 @@ void OrbundBoss::Think(Player&) {
 
 // Veska: stands and shoots earth pellets, walks, crouches and jumps to
 // throw a rock from the top of its jump.
-VeskaBoss::VeskaBoss() { SetUp(*this, kVeska); }
+VeskaBoss::VeskaBoss() { SetUpWithoutDrops(*this, kVeska); }
 
 namespace {
 
 int VeskaMuzzleX(const Enemy& e) { return e.x + (e.width + 30) * e.facing - 30; }
 
 void VeskaShootingCycle(Enemy& e, const Player& player) {
-  e.facing = e.x <= player.x ? 1 : 0;
+  FacePlayer(e, player);
   ++e.frame;
   Show(e, kVeskaSheet, ((e.frame / 20) + 3) % 5);
   if (e.frame == 40 || e.frame == 42 || e.frame == 44) {
@@ -221,8 +207,7 @@ void VeskaShootingCycle(Enemy& e, const Player& player) {
       e.SpawnAttack(e.attack, VeskaMuzzleX(e), e.y, angle, ATTACK_EARTH_PELLET);
   }
   if (e.frame >= 50) {
-    e.frame = 0;
-    e.state = 1;
+    EndState(e, 1);
   }
 }
 
@@ -248,14 +233,11 @@ void VeskaBoss::Think(Player& player) {
       const int q = KitRandom(1000);
       roll = q;
       if (q < 15) {
-        state = 2;
-        frame = 0;
+        EndState(*this, 2);
       } else if (q < 50) {
-        state = 3;
-        frame = 0;
+        EndState(*this, 3);
       } else if (q < 70) {
-        state = 4;
-        frame = 0;
+        EndState(*this, 4);
       }
       VeskaShootingCycle(*this, player);  // runs whatever the roll chose
       break;
@@ -268,15 +250,14 @@ void VeskaBoss::Think(Player& player) {
       ++frame;
       Show(*this, kVeskaSheet, frame / 10);
       if (frame >= 29) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 4:
       if (++frame >= 20) {
         speedY = 20;
         state = 0;
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
         Show(*this, kVeskaSheet, 0);
         frame = 0;
       }
@@ -291,7 +272,7 @@ void VeskaBoss::Think(Player& player) {
 
 // Dandy: walks and dashes turning at walls and ledges, stands to shoot,
 // and warps across the room to the first wall.
-DandyBoss::DandyBoss() { SetUp(*this, kDandy); }
+DandyBoss::DandyBoss() { SetUpWithoutDrops(*this, kDandy); }
 
 void DandyBoss::Think(Player&) {
   EnterDeathIfKilled(*this);
@@ -364,7 +345,7 @@ void DandyBoss::Think(Player&) {
 
 // The dragon: stands, then leaps, breathes fire, stomps or flies; never
 // two breaths in a row.
-DragonBoss::DragonBoss() { SetUp(*this, kDragon); }
+DragonBoss::DragonBoss() { SetUpWithoutDrops(*this, kDragon); }
 
 void DragonBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -377,7 +358,7 @@ void DragonBoss::Think(Player& player) {
       Show(*this, kDragonSheet, 0);
       if (++frame >= 40) {
         frame = 0;
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        FacePlayerByCentre(*this, player);
         const int r = KitRandom(100);
         roll = r;
         if (step == 0) {
@@ -394,8 +375,7 @@ void DragonBoss::Think(Player& player) {
       Move(8 * fwd, 0);
       Show(*this, kDragonSheet, 1);
       if (frame >= 60) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 3: {
@@ -408,8 +388,7 @@ void DragonBoss::Think(Player& player) {
                   ATTACK_FIRE_PELLET);
       if (++frame >= 200) {
         step = 1;
-        state = 1;
-        frame = 0;
+        EndState(*this, 1);
       }
       break;
     }
@@ -418,8 +397,7 @@ void DragonBoss::Think(Player& player) {
       if (++frame == 30)
         SpawnAttack(attack, x + width / 2 - 50, y + height - 50, facing, ATTACK_CLOD);
       if (frame >= 60) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     case 5: {
@@ -442,8 +420,7 @@ void DragonBoss::Think(Player& player) {
         Move(0, 5);
       }
       if (f >= 340) {
-        frame = 0;
-        state = 1;
+        EndState(*this, 1);
       }
       break;
     }
@@ -457,7 +434,7 @@ void DragonBoss::Think(Player& player) {
 
 // Bommer: hops with stars, leaps and hovers dropping bombs, makes bombing
 // runs across the arena and throws star pairs.
-BommerBoss::BommerBoss() { SetUp(*this, kBommer); }
+BommerBoss::BommerBoss() { SetUpWithoutDrops(*this, kBommer); }
 
 void BommerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -499,8 +476,7 @@ void BommerBoss::Think(Player& player) {
         const int q = KitRandom(3);
         roll = q;
         if (q == 0 || q == 1) speedY = 20;
-        state = 4 + q;
-        frame = 0;
+        EndState(*this, 4 + q);
       }
       break;
     case 4:
@@ -511,8 +487,7 @@ void BommerBoss::Think(Player& player) {
       if (speedY == 0 && landed == 0) Bomb(*this, ENEMY_PI / 2);
       step = (step + 1) % 20;
       if (landed == 1) {
-        frame = 0;
-        state = 2;
+        EndState(*this, 2);
       }
       break;
     case 5:
@@ -558,8 +533,7 @@ void BommerBoss::Think(Player& player) {
         const int q = KitRandom(10);
         roll = q;
         if (q < 6) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
           break;
         }
         facing = Turned(facing);
@@ -569,8 +543,7 @@ void BommerBoss::Think(Player& player) {
         if (f % 16 == 11) Bomb(*this, ENEMY_PI / 2);
       }
       if (f >= 310) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -582,8 +555,7 @@ void BommerBoss::Think(Player& player) {
         SpawnAttack(attack, x, y, ENEMY_PI, ATTACK_SHURIKEN_LONG);
       }
       if (f >= 60) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }

@@ -35,8 +35,7 @@ void MimicThink(Enemy& e, Player& player, int sheet, bool wakesBelow, bool volle
       const bool near = player.y - 250 < e.y && e.y < player.y + 250;
       if (CloseAcross(e, player) && (wakesBelow ? near : above)) {
         e.speedY = 25;
-        e.state = STATE_LEAPT;
-        e.frame = 0;
+        EndState(e, STATE_LEAPT);
       }
       break;
     }
@@ -49,19 +48,18 @@ void MimicThink(Enemy& e, Player& player, int sheet, bool wakesBelow, bool volle
           e.SpawnAttack(e.attack, sx, e.y, angle, ATTACK_EARTH_PELLET);
       }
       if (e.frame > 120) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case STATE_GROUND:
       e.speedY = 7;
       e.state = STATE_AIRBORNE;
-      e.facing = e.x < player.x ? 1 : 0;
+      FacePlayerStrict(e, player);
       break;
     case STATE_AIRBORNE:
       ++e.frame;
       if (e.frame >= 60) e.frame = 0;
-      e.Move(e.facing == 1 ? 3 : -3, 0);
+      e.Move(Ahead(e, 3), 0);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, sheet, kMimicDeath);

@@ -46,15 +46,6 @@ constexpr double kQuarter = 1.57079631025;
 constexpr double kHalf = 3.1415926205;
 constexpr double kThreeQuarters = 4.71238893075;
 
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
-int CentreX(const Actor& a) { return a.x + a.width / 2; }
-int CentreY(const Actor& a) { return a.y + a.height / 2; }
-
-void EndState(Enemy& e, int next) {
-  e.state = next;
-  e.frame = 0;
-}
-
 // In the air (also a leap): walk cells, the counter wraps at 60, and the
 // figure carries on 5 pixels a frame without turning.
 void AirborneCarry(Enemy& e, int sheet, int cycle) {
@@ -122,7 +113,7 @@ void Meka1Enemy::Think(Player& player) {
     }
     case MEKA_LOOK: {
       const int c = ++frame;
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       image = SheetCell(kMeka1Sheet, 0);
       if (c == 30) EndState(*this, STATE_AIRBORNE);
       break;
@@ -592,7 +583,7 @@ void DeathBoss::Think(Player& player) {
     case DEATH_CHASE: {
       // Straight at the player on both axes, blind to walls.
       if (frame < 180) {
-        facing = x + width / 2 < player.x + player.width / 2 ? 1 : 0;
+        FacePlayerByCentre(*this, player);
         aiVarB = y + height < player.y + player.height ? 1 : 0;
         Move(facing * 6 - 3, 0);
         Move(0, aiVarB * 6 - 3);

@@ -23,7 +23,6 @@ constexpr EnemyFigures kDruvak = {kDruvakSheet, -6, 800000, 1000, 1000, 200, 200
 constexpr EnemyFigures kDruvakL = {kDruvakLSheet, -6, 200000, 800, 1000, 100, 100, 1, 0, 50};
 constexpr EnemyFigures kDruvakR = {kDruvakRSheet, -6, 200000, 800, 1000, 100, 100, 1, 0, 50};
 
-constexpr double kPi = ENEMY_PI;
 constexpr int kLastPhaseHp = 300000;
 constexpr int kWideWavesHp = 500000;
 constexpr int kLastPhase = 5;
@@ -33,12 +32,6 @@ constexpr int kExplosionStart = 28;
 int WavePower(const Enemy& e) { return static_cast<int>(e.attack * 1.3); }
 
 void DropWave(Enemy& e, int x, int y) { e.SpawnAttack(WavePower(e), x, y, 1, ATTACK_DARK_WAVE); }
-
-// Centre differences toward the player.
-int CentreDx(const Enemy& e, const Player& p) { return (p.x + p.width / 2) - (e.x + e.width / 2); }
-int CentreDy(const Enemy& e, const Player& p) {
-  return (p.y + p.height / 2) - (e.y + e.height / 2);
-}
 
 // The hands' death: slot 0's shot stops, the cells blink, gone at 28.
 void HandDeath(Enemy& e, int sheet) {
@@ -76,11 +69,7 @@ void HandThink(Enemy& e, int sheet, int cycle, Fire fire) {
 
 // ---- the body ----
 
-DruvakBoss::DruvakBoss() {
-  SetFigures(*this, kDruvak);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+DruvakBoss::DruvakBoss() { SetUpWithoutDrops(*this, kDruvak); }
 
 void DruvakBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -95,8 +84,7 @@ void DruvakBoss::Think(Player& player) {
         if (hp < kLastPhaseHp) {
           Move(0, -50);
           PlayCutIn(15);
-          state = kLastPhase;
-          frame = 0;
+          EndState(*this, kLastPhase);
           break;
         }
         const int r = KitRandom(100);
@@ -108,8 +96,7 @@ void DruvakBoss::Think(Player& player) {
             DropWave(*this, x + 150, y - 300);
           }
         } else {
-          frame = 0;
-          state = r < 50 ? 2 : r < 75 ? 3 : 4;
+          EndState(*this, r < 50 ? 2 : r < 75 ? 3 : 4);
         }
       }
       if (c >= 40 && c < 50) Move(0, -5);
@@ -131,8 +118,7 @@ void DruvakBoss::Think(Player& player) {
       }
       if (f >= 240 && f < 250) Move(0, -5);
       if (++frame == 260) {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -155,14 +141,12 @@ void DruvakBoss::Think(Player& player) {
         }
         if (c >= 70 && c < 80) Move(0, -5);
         if (c == 80) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
         }
       } else {
         if (c >= 20 && c < 30) Move(0, -5);
         if (c == 100) {
-          state = 0;
-          frame = 0;
+          EndState(*this, 0);
         }
       }
       break;
@@ -180,10 +164,8 @@ void DruvakBoss::Think(Player& player) {
                     type);
       }
       if (frame % 80 == 0) {
-        for (int n = 0; n < 12; ++n) {
-          SpawnAttack(attack, x + width / 2 - 15, y + height / 2 - 115,
-                      frame * 0.0016362461565104167 + n * kPi / 6, ATTACK_DARK_NEEDLE_2);
-        }
+        ShotFan(*this, attack, x + width / 2 - 15, y + height / 2 - 115,
+                frame * 0.0016362461565104167, 12, 6, ATTACK_DARK_NEEDLE_2);
       }
       if (frame < 320)
         ++frame;
@@ -246,9 +228,7 @@ void DruvakLBoss::Think(Player& player) {
     aiVarA = CentreDx(*this, player);
     aiVarB = CentreDy(*this, player);
     const double a = std::atan2(aiVarB, aiVarA);
-    for (int n = 0; n < 8; ++n)
-      SpawnAttack(attack, x + width / 2 - 15, y + height / 2 - 15, a + n * kPi / 4,
-                  ATTACK_DARK_NEEDLE);
+    ShotFan(*this, attack, x + width / 2 - 15, y + height / 2 - 15, a, 8, 4, ATTACK_DARK_NEEDLE);
   });
 }
 

@@ -41,7 +41,6 @@ int RoomKillCount() { return CurrentRoom != nullptr ? CurrentRoom->GetKillCount(
 DeathForm RangerDeath() { return {SND_NOCHI00, 0, DEATH_ONE_CELL, 3, 0, 28}; }
 
 // ±v: v pixels in the direction faced.
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
 int WalkAhead(Enemy& e, int v) { return e.Move(Ahead(e, v), 0); }
 
 // No tile under the leading bottom corner.
@@ -144,15 +143,13 @@ bool Descend(Enemy& e, const Route& r, bool mayWalk) {
     return true;
   }
   if (e.frame >= kDescentLimit) {
-    e.state = STATE_GROUND;
-    e.frame = 0;
+    EndState(e, STATE_GROUND);
   }
   return false;
 }
 
 void BackToChoosing(Enemy& e) {
-  e.state = STATE_GROUND;
-  e.frame = 0;
+  EndState(e, STATE_GROUND);
   e.roll = 0;
 }
 
@@ -168,11 +165,7 @@ void DrawBodyFacing(Enemy& e) {
 
 // ---- fire ----------------------------------------------------------------
 
-HirengerBoss::HirengerBoss() {
-  SetFigures(*this, kFire);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HirengerBoss::HirengerBoss() { SetUpWithoutDrops(*this, kFire); }
 
 void HirengerBoss::DrawRanger(Enemy& e) {
   e.trail.Draw(110);
@@ -191,7 +184,7 @@ void HirengerBoss::Think(Player& player) {
     case STATE_GROUND: {
       image = SheetCell(kFireSheet, 0);
       if (landed != 1) break;
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       const int d = player.y - y;
       if (d > 100)
         state = STATE_DESCEND;
@@ -224,14 +217,13 @@ void HirengerBoss::Think(Player& player) {
         if (RoomKillCount() == kLastOneStanding) WalkAhead(*this, 8);
         if (c == 20) roll = SpawnAttack(attack, x - 40, y - 15, facing, ATTACK_FIRE_SLASH);
         WalkAhead(*this, 8);
-        if (AttackObject* slash = KeptShot(*this, roll)) slash->SetPosition(x - 40, y - 15);
+        MoveKeptShot(*this, roll, x - 40, y - 15);
         trail.Record(3, c, (c - 21) / 3, x, y, image, facing);
       }
       // Whatever the slot holds by now is cleared: the slash is over.
       if (c == 60) ClearKeptShot(*this, roll);
       if (c == 120) {
-        state = STATE_GROUND;
-        frame = 0;
+        EndState(*this, STATE_GROUND);
       }
       break;
     }
@@ -245,11 +237,7 @@ void HirengerBoss::Think(Player& player) {
 
 // ---- wind ----------------------------------------------------------------
 
-KazerengerBoss::KazerengerBoss() {
-  SetFigures(*this, kWind);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+KazerengerBoss::KazerengerBoss() { SetUpWithoutDrops(*this, kWind); }
 
 void KazerengerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -279,8 +267,7 @@ void KazerengerBoss::Think(Player& player) {
   const bool mayWalk = aiVarB == 0;
   switch (state) {
     case STATE_GROUND:
-      frame = 0;
-      state = STATE_DESCEND;
+      EndState(*this, STATE_DESCEND);
       break;
     case STATE_CLIMB:
       if (Climb(*this, kWindRoute, mayWalk)) {
@@ -307,11 +294,7 @@ void KazerengerBoss::Think(Player& player) {
 
 // ---- water ---------------------------------------------------------------
 
-MizurengerBoss::MizurengerBoss() {
-  SetFigures(*this, kWater);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MizurengerBoss::MizurengerBoss() { SetUpWithoutDrops(*this, kWater); }
 
 void MizurengerBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -330,15 +313,14 @@ void MizurengerBoss::Think(Player& player) {
       // Rolls below the first bound change floor, below the second pace.
       const int changeBelow = d < 150 ? 600 : d < 300 ? 400 : 50;
       const int paceBelow = d < 150 ? 800 : d < 300 ? 600 : 200;
-      state = r < changeBelow ? STATE_CLIMB : r < paceBelow ? STATE_DESCEND : STATE_ATTACK;
-      frame = 0;
+      EndState(*this, r < changeBelow ? STATE_CLIMB : r < paceBelow ? STATE_DESCEND : STATE_ATTACK);
       break;
     }
     case STATE_CLIMB: {
       // Change floor: a hop, then a jump of one or two floors at once. The
       // floor number is kept in roll.
       if (frame == 0) {
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
         roll = y == 600 ? 2 : y == 450 ? 1 : 0;
       }
       const int c = ++frame;
@@ -359,8 +341,7 @@ void MizurengerBoss::Think(Player& player) {
         }
       }
       if (c == 60) {
-        state = STATE_GROUND;
-        frame = 0;
+        EndState(*this, STATE_GROUND);
       }
       break;
     }
@@ -376,7 +357,7 @@ void MizurengerBoss::Think(Player& player) {
       break;
     }
     case STATE_ATTACK: {
-      if (frame == 0) facing = x <= player.x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       const int c = ++frame;
       if (c == 60) PlayEnemySound(SND_REN_WATER);
       image = SheetCell(kWaterSheet, 0);
@@ -407,11 +388,7 @@ void MizurengerBoss::Think(Player& player) {
 
 // ---- earth ---------------------------------------------------------------
 
-TsuchirengerBoss::TsuchirengerBoss() {
-  SetFigures(*this, kEarth);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+TsuchirengerBoss::TsuchirengerBoss() { SetUpWithoutDrops(*this, kEarth); }
 
 void TsuchirengerBoss::Draw() { HirengerBoss::DrawRanger(*this); }
 
@@ -446,7 +423,7 @@ void TsuchirengerBoss::Think(Player& player) {
       if (!quaking) image = SheetCell(kEarthSheet, 0);
       if (landed != 1) break;
       const int r = KitRandom(1000);
-      facing = x <= player.x ? 1 : 0;
+      FacePlayer(*this, player);
       const int d = (player.y + player.height) - (y + height);
       if (d > 100)
         state = STATE_DESCEND;
@@ -478,7 +455,7 @@ void TsuchirengerBoss::Think(Player& player) {
     case STATE_APPROACH: {
       if (quaking) break;
       image = SheetCell(kEarthSheet, (frame / 15) % 2);
-      if (frame == 0) facing = player.x >= x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       const int c = ++frame;
       WalkAhead(*this, 1);
       if (c == 20) state = STATE_GROUND;

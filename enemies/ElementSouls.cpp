@@ -82,7 +82,7 @@ void SoulThink(Enemy& e, Player& player, const SoulRow& row) {
   EnterDeathIfKilled(e);
   switch (e.state) {
     case STATE_AIRBORNE:
-      e.Move(e.facing == 1 ? row.airSpeed : -row.airSpeed, 0);
+      e.Move(Ahead(e, row.airSpeed), 0);
       e.image = SheetCell(row.sheet, 0);
       AirAction(e, player, row.soul);
       break;

@@ -33,6 +33,27 @@ void SetFigures(Enemy& e, const EnemyFigures& f) {
   e.image = SheetCell(f.sheet, 0);
 }
 
+void EndState(Actor& a, int next) {
+  a.state = next;
+  a.frame = 0;
+}
+
+int Ahead(const Actor& a, int v) { return a.facing == 1 ? v : -v; }
+int Turned(int facing) { return facing == 1 ? 0 : 1; }
+
+int CentreX(const Actor& a) { return a.x + a.width / 2; }
+int CentreY(const Actor& a) { return a.y + a.height / 2; }
+int CentreDx(const Actor& from, const Actor& to) { return CentreX(to) - CentreX(from); }
+int CentreDy(const Actor& from, const Actor& to) { return CentreY(to) - CentreY(from); }
+
+void Show(Actor& a, int sheet, int cell) { a.image = SheetCell(sheet, cell); }
+
+void SetUpWithoutDrops(Enemy& e, const EnemyFigures& figures) {
+  SetFigures(e, figures);
+  e.SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
+  e.Reset();
+}
+
 int EnterDeathIfKilled(Enemy& e) {
   if (e.hp > 0 || e.state == STATE_DEATH) return 0;
   e.state = STATE_DEATH;
@@ -82,6 +103,30 @@ void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form) {
   e.frame = f + 1;
 }
 
+int RunDeathIfDying(Enemy& e, int firstSlot, const DeathForm& form) {
+  EnterDeathIfKilled(e);
+  if (e.state != STATE_DEATH) return 0;
+  RunDeathSequence(e, firstSlot, form);
+  return 1;
+}
+
+void WaterShotPair(Enemy& e) {
+  const int sx = e.x + e.width / 2 - 15;
+  e.SpawnAttack(e.attack, sx, e.y, 5 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
+  e.SpawnAttack(e.attack, sx, e.y, 7 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
+}
+
+void HopTowardPlayer(Actor& a, const Actor& player, int sheet) {
+  a.speedY = 10;
+  a.state = STATE_AIRBORNE;
+  FacePlayer(a, player);
+  a.image = SheetCell(sheet, 0);
+}
+
+void ShotFan(Actor& a, int power, int x, int y, double first, int count, int divisor, int type) {
+  for (int k = 0; k < count; ++k) a.SpawnAttack(power, x, y, first + k * ENEMY_PI / divisor, type);
+}
+
 int TileAhead(const Actor& a, int dir) {
   if (CurrentRoom == nullptr) return TILE_EMPTY;
   const int footX = dir > 0 ? a.x + a.width : a.x;
@@ -118,6 +163,10 @@ int WalkOneWay(Actor& a, int n, bool ledges, int rightFacing) {
 void FacePlayer(Actor& a, const Actor& player) { a.facing = player.x >= a.x ? 1 : 0; }
 
 void FacePlayerStrict(Actor& a, const Actor& player) { a.facing = a.x < player.x ? 1 : 0; }
+
+void FacePlayerByCentre(Actor& a, const Actor& player) {
+  a.facing = CentreX(a) < CentreX(player) ? 1 : 0;
+}
 
 double AimAngle(double fromX, double fromY, double toX, double toY) {
   return std::atan2(toY - fromY, toX - fromX);
@@ -174,6 +223,10 @@ AttackObject* KeptShot(Actor& owner, int slot) {
 AttackObject* KeptShot(Actor& owner, int slot, int type) {
   AttackObject* shot = KeptShot(owner, slot);
   return shot != nullptr && shot->type == type ? shot : nullptr;
+}
+
+void MoveKeptShot(Actor& owner, int slot, int x, int y) {
+  if (AttackObject* shot = KeptShot(owner, slot)) shot->SetPosition(x, y);
 }
 
 void ClearKeptShot(Actor& owner, int& slot) {

@@ -37,6 +37,10 @@ struct EnemyFigures {
 // valid first picture (cell 0), so nothing draws an unset image.
 void SetFigures(Enemy& e, const EnemyFigures& figures);
 
+// The whole constructor of a class that drops nothing: the figures, no
+// drops, then its respawn.
+void SetUpWithoutDrops(Enemy& e, const EnemyFigures& figures);
+
 // Every enemy sound: in the background, from the start.
 void PlayEnemySound(int soundSlot);
 
@@ -76,6 +80,17 @@ constexpr DeathForm DEATH_FORM_BIG_NOCHI = {SND_NOCHI02, 1, DEATH_BIG_NOCHI, 2, 
 // One frame of state 10 for an enemy whose sheet starts at `firstSlot`.
 void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form);
 
+// The death test and, for a dying figure, its frame of state 10: returns 1
+// when the rest of the frame's behaviour is to be skipped.
+int RunDeathIfDying(Enemy& e, int firstSlot, const DeathForm& form);
+
+// Two water shots from above the centre, down-left and down-right
+// (5π/4 and 7π/4).
+void WaterShotPair(Enemy& e);
+
+// `count` shots of `type` from (x, y), the k-th at first + kπ/divisor.
+void ShotFan(Actor& a, int power, int x, int y, double first, int count, int divisor, int type);
+
 // Tile under the foot ahead: (x + width, y + height) when dir > 0, else
 // (x, y + height), on the current room's tile map; 0 when there is no room.
 int TileAhead(const Actor& a, int dir);
@@ -93,10 +108,34 @@ void WalkAndTurn(Actor& a, int n, bool ledges);
 // moves right (1 for most classes). Returns 1 when it turned.
 int WalkOneWay(Actor& a, int n, bool ledges, int rightFacing = 1);
 
+// Leaves the current state: the next one starts at frame 0.
+void EndState(Actor& a, int next);
+
+// v toward the facing: +v when facing 1, -v otherwise.
+int Ahead(const Actor& a, int v);
+// The other facing: 0 for 1, 1 for anything else.
+int Turned(int facing);
+
+// Box centres (integer halves), and the centre difference from one box
+// to another.
+int CentreX(const Actor& a);
+int CentreY(const Actor& a);
+int CentreDx(const Actor& from, const Actor& to);
+int CentreDy(const Actor& from, const Actor& to);
+
+// Shows cell `cell` of the sheet whose first bank slot is `sheet`.
+void Show(Actor& a, int sheet, int cell);
+
 // facing = 1 when player.x >= x (left edges compared).
 void FacePlayer(Actor& a, const Actor& player);
+// A hop of the foot shooters: speed 10 up, airborne, facing the player,
+// showing cell 0 of the sheet.
+void HopTowardPlayer(Actor& a, const Actor& player, int sheet);
 // The strict form of the hero doubles: facing = 1 when x < player.x.
 void FacePlayerStrict(Actor& a, const Actor& player);
+
+// facing = 1 when the box centre lies left of the player's centre.
+void FacePlayerByCentre(Actor& a, const Actor& player);
 
 // Angle from (fromX, fromY) to (toX, toY) in room space (y down).
 double AimAngle(double fromX, double fromY, double toX, double toY);
@@ -120,6 +159,8 @@ void LeaningTurn(Actor& a, const Actor& player);
 // With a type, the record must also still be of that type.
 AttackObject* KeptShot(Actor& owner, int slot);
 AttackObject* KeptShot(Actor& owner, int slot, int type);
+// Moves the kept record (when there is one) to (x, y).
+void MoveKeptShot(Actor& owner, int slot, int x, int y);
 // Clears the kept record (when there is one) and forgets the index.
 void ClearKeptShot(Actor& owner, int& slot);
 // Turns every record of the pool whose trigger is set toward the player's

@@ -29,14 +29,6 @@ constexpr int kBmimi02 = SND_BOSS + 5;
 // The shake of some attacks: +3 on even counters, -3 on odd ones.
 void Jitter(Enemy& e) { e.y += 3 - 6 * (e.frame % 2); }
 
-int CentreX(const Enemy& e) { return e.x + e.width / 2; }
-int CentreY(const Enemy& e) { return e.y + e.height / 2; }
-
-void ChangeState(Enemy& e, int state) {
-  e.state = state;
-  e.frame = 0;
-}
-
 // ---- Phoenix ----
 
 constexpr int kSpreadState = 7;
@@ -87,7 +79,7 @@ void Perch(Enemy& e) {
   for (int i = 0; i < count; ++i) {
     if (r < rows[i].below) {
       if (rows[i].state >= kSpreadState) e.aiVarA = e.state;  // the perch to return to
-      ChangeState(e, rows[i].state);
+      EndState(e, rows[i].state);
       return;
     }
   }
@@ -97,7 +89,7 @@ void Fly(Enemy& e, const Flight& flight, int sheet) {
   e.Move(flight.dx, flight.dy);
   ++e.frame;
   e.image = SheetCell(sheet, (e.frame % 6) / 3);
-  if (e.frame == flight.frames) ChangeState(e, flight.perch);
+  if (e.frame == flight.frames) EndState(e, flight.perch);
 }
 
 void FireSpread(Enemy& e) {
@@ -109,7 +101,7 @@ void FireSpread(Enemy& e) {
     e.SpawnAttack(e.attack, CentreX(e) + 15, CentreY(e), ENEMY_PI / 4, ATTACK_FIRE_SHOT);
     e.SpawnAttack(e.attack, CentreX(e) - 15, CentreY(e), 3 * ENEMY_PI / 4, ATTACK_FIRE_SHOT);
   }
-  if (f == 50) ChangeState(e, e.aiVarA);
+  if (f == 50) EndState(e, e.aiVarA);
 }
 
 void RingBurst(Enemy& e, const Player& player, int power) {
@@ -125,7 +117,7 @@ void RingBurst(Enemy& e, const Player& player, int power) {
                               {cx - 15, cy + 15}, {cx - 30, cy}};
     for (const auto& p : points) e.SpawnAttack(power, p[0], p[1], angle, ATTACK_EARTH_PELLET);
   }
-  if (f == 30) ChangeState(e, e.aiVarA);
+  if (f == 30) EndState(e, e.aiVarA);
 }
 
 void StrafeShots(Enemy& e, int f, bool second) {
@@ -155,7 +147,7 @@ void Strafe(Enemy& e, bool second) {
   const int f = e.frame;
   const int end = second ? 390 : 330;
   if (f >= end) {
-    ChangeState(e, e.aiVarA);
+    EndState(e, e.aiVarA);
     return;
   }
   if (f == 0) PlayEnemySound(kFeni00);
@@ -224,21 +216,21 @@ void Choose(Enemy& e) {
   const int r = KitRandom(1000);
   e.roll = r;
   if (r < 150)
-    ChangeState(e, kSinkState);
+    EndState(e, kSinkState);
   else if (r < 300)
-    ChangeState(e, kSpitState);
+    EndState(e, kSpitState);
   else if (r < 450)
-    ChangeState(e, kThrowState);
+    EndState(e, kThrowState);
   else if (r < 550)
-    ChangeState(e, kSweepState);
+    EndState(e, kSweepState);
   else if (r < 600)
-    ChangeState(e, kRainState);
+    EndState(e, kRainState);
 }
 
 void Sink(Enemy& e, int sheet) {
   ++e.frame;
   if (e.frame < 40) e.image = SheetCell(sheet, 1 + e.frame / 10);
-  if (e.frame == 40) ChangeState(e, kUndergroundState);
+  if (e.frame == 40) EndState(e, kUndergroundState);
 }
 
 // Unhittable and unseen; every 30 frames it rises here or moves 400
@@ -250,7 +242,7 @@ void Underground(Enemy& e) {
   if (e.frame == 30) {
     const int r = KitRandom(3);
     if (r == 0) {
-      ChangeState(e, kRiseState);
+      EndState(e, kRiseState);
     } else {
       if (e.facing == 1) {
         e.x += kTeleport;
@@ -267,7 +259,7 @@ void Underground(Enemy& e) {
 void Rise(Enemy& e, int sheet) {
   ++e.frame;
   if (e.frame < 40) e.image = SheetCell(sheet, 4 - e.frame / 10);
-  if (e.frame == 40) ChangeState(e, 0);
+  if (e.frame == 40) EndState(e, 0);
 }
 
 void Spit(Enemy& e, const WormRow& row) {
@@ -287,7 +279,7 @@ void Spit(Enemy& e, const WormRow& row) {
         e.SpawnAttack(e.attack, sx, e.y + dy, dir, ATTACK_EARTH_PELLET_SLOW);
     }
   }
-  if (f == 100) ChangeState(e, 0);
+  if (f == 100) EndState(e, 0);
 }
 
 void Throw(Enemy& e, const Player& player, const WormRow& row) {
@@ -306,7 +298,7 @@ void Throw(Enemy& e, const Player& player, const WormRow& row) {
                        player.y + player.height / 2);
     e.SpawnAttack(2 * e.attack, sx, sy, angle, ATTACK_EARTH_ROCK);
   }
-  if (f == (row.second ? 80 : 90)) ChangeState(e, 0);
+  if (f == (row.second ? 80 : 90)) EndState(e, 0);
 }
 
 // Thirteen rocks in five 45-degree steps from ahead, through down, to behind.
@@ -336,7 +328,7 @@ void Sweep(Enemy& e, const WormRow& row) {
       e.SpawnAttack(e.attack, e.x + 120 * e.facing, e.y + 15, k * ENEMY_PI / 8,
                     ATTACK_EARTH_PELLET);
   }
-  if (row.second ? f > 200 : f == 200) ChangeState(e, 0);
+  if (row.second ? f > 200 : f == 200) EndState(e, 0);
 }
 
 void Rain(Enemy& e, const WormRow& row) {
@@ -356,7 +348,7 @@ void Rain(Enemy& e, const WormRow& row) {
   if (row.second && f >= 500 && f <= 599 && f % 10 == 0)
     e.SpawnAttack(e.attack, sx, sy, e.facing * ENEMY_PI / 2 - 3 * ENEMY_PI / 4,
                   ATTACK_EARTH_PELLET);
-  if (row.second ? f > 600 : f == 800) ChangeState(e, 0);
+  if (row.second ? f > 600 : f == 800) EndState(e, 0);
 }
 
 void BmimizuThink(Enemy& e, Player& player, const WormRow& row) {

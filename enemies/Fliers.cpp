@@ -40,33 +40,23 @@ constexpr DeathForm kBlinkDeath = {SND_NOCHI00, 1, DEATH_BLINK, 2, 0, 30};
 constexpr DeathForm kEyeDeath = {SND_NOCHI00, 1, DEATH_COUNTING, 2, 15, 30};
 constexpr DeathForm kHoverDeath = {SND_NOCHI00, 0, DEATH_COUNTING, 0, 10, 28};
 
-int Forward(const Enemy& e, int n) { return e.facing == 1 ? n : -n; }
-
 // ---- Fish ----
 
 // Swims 60 frames (stopping at walls without turning), floats 60, then
 // faces a random way.
 void FishThink(Enemy& e, int sheet, bool drifts) {
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, sheet, kBlinkDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, sheet, kBlinkDeath)) return;
   ++e.frame;
   e.image = SheetCell(sheet, e.step / 10);
   if (e.frame <= 60) {
-    e.Move(Forward(e, 6), 0);
+    e.Move(Ahead(e, 6), 0);
     if (drifts) e.Move(0, e.aiVarB);
     ++e.step;
     if (e.step >= 20) e.step = 0;
   }
   if (e.frame == 120) {
     e.frame = 0;
-    if (drifts) {
-      const int sx = e.x + e.width / 2 - 15;
-      e.SpawnAttack(e.attack, sx, e.y, 5 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-      e.SpawnAttack(e.attack, sx, e.y, 7 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-    }
+    if (drifts) WaterShotPair(e);
     e.facing = KitRandom(1);
     if (drifts) e.aiVarB = 3 - KitRandom(6);
   }
@@ -75,15 +65,11 @@ void FishThink(Enemy& e, int sheet, bool drifts) {
 // ---- Eyes ----
 
 void SuguriThink(Enemy& e, const Player& player) {
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, kSuguriSheet, kEyeDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, kSuguriSheet, kEyeDeath)) return;
   ++e.frame;
   e.image = SheetCell(kSuguriSheet, 0);
   if (e.frame <= 40) {
-    e.Move(Forward(e, 6), 0);
+    e.Move(Ahead(e, 6), 0);
     ++e.step;
     if (e.step >= 20) e.step = 0;
   } else if (e.frame <= 80) {
@@ -103,11 +89,7 @@ void SuguriThink(Enemy& e, const Player& player) {
 
 // Homes on the player's centre straight through tiles.
 void Suguri2Think(Enemy& e, const Player& player) {
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, kSuguriSheet, kEyeDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, kSuguriSheet, kEyeDeath)) return;
   ++e.frame;
   e.image = SheetCell(kSuguriSheet, e.step / 5);
   ++e.step;
@@ -142,11 +124,7 @@ constexpr DiverRow kTorisu2Row = {kTorisu2Sheet, 6, 2};
 
 // 60 frames along the aim, 30 climbing; the aim comes at the top.
 void DiverThink(Enemy& e, const Player& player, const DiverRow& row) {
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, row.sheet, kBlinkDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, row.sheet, kBlinkDeath)) return;
   ++e.frame;
   e.image = SheetCell(row.sheet, e.step / 10);
   if (e.frame <= 60) {
@@ -164,11 +142,7 @@ constexpr int kDartSpeed = 11;
 
 // 30 frames of dart with afterimages, 30 of slow upward drift.
 void DarterThink(Enemy& e, const Player& player, int sheet) {
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, sheet, kBlinkDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, sheet, kBlinkDeath)) return;
   ++e.frame;
   e.image = SheetCell(sheet, e.step / 10);
   if (e.frame <= 30) {
@@ -217,9 +191,7 @@ void Strike(Enemy& e, const Player& player, Hoverer kind) {
       if (near) e.SpawnAttack(e.attack, e.x, e.y, p / 2, ATTACK_FIREBALL);
       break;
     case HOVER_TARO2:
-      for (int k = 0; k < 8; ++k)
-        e.SpawnAttack(e.attack, e.x + e.width / 2, e.y + e.height / 2, k * p / 4,
-                      ATTACK_FIRE_PELLET);
+      ShotFan(e, e.attack, e.x + e.width / 2, e.y + e.height / 2, 0.0, 8, 4, ATTACK_FIRE_PELLET);
       if (near)
         e.SpawnAttack(static_cast<int>(e.attack * 1.5), e.x, e.y, p / 2, ATTACK_FIREBALL);
       break;
@@ -241,11 +213,9 @@ void HoverThink(Enemy& e, const Player& player, const HoverRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < 150) {
-        e.state = kStrikeState;
-        e.frame = 0;
+        EndState(e, kStrikeState);
       } else if (q < 300) {
-        e.state = kHoverDriftState;
-        e.frame = 0;
+        EndState(e, kHoverDriftState);
       }
       break;
     }
@@ -256,19 +226,17 @@ void HoverThink(Enemy& e, const Player& player, const HoverRow& row) {
       e.image = SheetCell(row.sheet, e.frame / 15);
       if (e.frame == kStrikeFrames) {
         Strike(e, player, row.kind);
-        e.state = 0;
-        e.frame = 0;
+        EndState(e, 0);
       }
       break;
     case kHoverDriftState:
-      e.Move(Forward(e, 2), 0);
+      e.Move(Ahead(e, 2), 0);
       // Keeps about 200 pixels above the player, through any tile.
       if (row.kind == HOVER_JIRO2) e.y += player.y < e.y + 200 ? -1 : 1;
       ++e.frame;
       e.image = SheetCell(row.sheet, e.frame / 15);
       if (e.frame == kHoverDriftFrames) {
-        e.state = 0;
-        e.frame = 0;
+        EndState(e, 0);
       }
       break;
     case STATE_DEATH:

@@ -55,15 +55,14 @@ void WiwiAim(Enemy& e, const Player& player, const WiwiRow& row) {
   ++e.frame;
   e.image = SheetCell(row.sheet, 0);
   if (e.frame == kAimFrames) {
-    e.frame = 0;
-    e.state = STATE_GROUND;
+    EndState(e, STATE_GROUND);
     WiwiShot(e, player, row);
   }
 }
 
 void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 2 : -2;
+  const int forward = Ahead(e, 2);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(forward, 0);
@@ -73,14 +72,11 @@ void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < row.aimBelow) {
-        e.state = kAimState;
-        e.frame = 0;
+        EndState(e, kAimState);
       } else if (q < row.creepBelow) {
-        e.state = kCreepState;
-        e.frame = 0;
+        EndState(e, kCreepState);
       } else if (q < row.hopBelow) {
-        e.state = kHopState;
-        e.frame = 0;
+        EndState(e, kHopState);
       }
       WiwiAim(e, player, row);
       break;
@@ -93,15 +89,11 @@ void WiwiThink(Enemy& e, const Player& player, const WiwiRow& row) {
       ++e.frame;
       e.image = SheetCell(row.sheet, (e.frame / 5) % 2);
       if (e.frame == kCreepFrames) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kHopState:
-      e.speedY = 10;
-      e.state = STATE_AIRBORNE;
-      FacePlayer(e, player);
-      e.image = SheetCell(row.sheet, 0);
+      HopTowardPlayer(e, player, row.sheet);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, row.sheet, kWiwiDeath);
@@ -130,8 +122,7 @@ void BellaviEnemy::Think(Player& player) {
       ++frame;
       image = SheetCell(kBellaviSheet, 0);
       if (frame == 100) {
-        state = kFireState;
-        frame = 0;
+        EndState(*this, kFireState);
       }
       break;
     case kFireState:

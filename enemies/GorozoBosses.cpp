@@ -34,10 +34,7 @@ constexpr int kDriftFrames = 180;
 constexpr int kChoice12[5] = {2, 3, 4, 5, 6};
 constexpr int kChoice3[5] = {5, 5, 3, 4, 4};
 
-void EndAttack(Enemy& e) {
-  e.state = kAim;
-  e.frame = 0;
-}
+void EndAttack(Enemy& e) { EndState(e, kAim); }
 
 // A full-circle angle from KitRandom(300).
 double RandomCircleAngle() { return KitRandom(300) * ENEMY_TWO_PI / 300; }
@@ -190,8 +187,7 @@ void Gorozo2Attack(Enemy& e, const Player& player) {
       }
       if (e.frame > 60) {
         EndAttack(e);
-        for (int k = 0; k < 8; ++k)
-          e.SpawnAttack(e.attack, e.x + e.width / 2 - 15, e.y, k * kPi / 4, ATTACK_WATER_SHOT);
+        ShotFan(e, e.attack, e.x + e.width / 2 - 15, e.y, 0.0, 8, 4, ATTACK_WATER_SHOT);
       }
       break;
     case 3:
@@ -260,11 +256,7 @@ void Gorozo3Attack(Enemy& e) {
 
 }  // namespace
 
-Gorozo1Boss::Gorozo1Boss() {
-  SetFigures(*this, kGorozo1);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Gorozo1Boss::Gorozo1Boss() { SetUpWithoutDrops(*this, kGorozo1); }
 
 void Gorozo1Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -276,11 +268,7 @@ void Gorozo1Boss::Think(Player& player) {
     Gorozo1Attack(*this, player);
 }
 
-Gorozo2Boss::Gorozo2Boss() {
-  SetFigures(*this, kGorozo2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Gorozo2Boss::Gorozo2Boss() { SetUpWithoutDrops(*this, kGorozo2); }
 
 void Gorozo2Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -293,9 +281,7 @@ void Gorozo2Boss::Think(Player& player) {
 }
 
 Gorozo3Boss::Gorozo3Boss() {
-  SetFigures(*this, kGorozo3);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
+  SetUpWithoutDrops(*this, kGorozo3);
   height = kHitHeight;
 }
 

@@ -55,10 +55,10 @@ void MekaniThink(Enemy& e, int sheet) {
         e.state = kRestState;
         break;
       }
-      const int dir = e.facing == 1 ? 1 : -1;
+      const int dir = Ahead(e, 1);
       const int blocked = e.Move(dir, 0);
       const int ahead = TileAhead(e, dir);
-      if (blocked == 1 || ahead == TILE_EMPTY || ahead == TILE_WATER) e.facing = e.facing == 1 ? 0 : 1;
+      if (blocked == 1 || ahead == TILE_EMPTY || ahead == TILE_WATER) e.facing = Turned(e.facing);
       ++e.step;
       if (e.step >= 20) e.step = 0;
       break;
@@ -68,8 +68,7 @@ void MekaniThink(Enemy& e, int sheet) {
       e.image = SheetCell(sheet, 0);
       ++e.frame;
       if (e.frame >= 40) {
-        e.frame = 0;
-        e.state = STATE_AIRBORNE;
+        EndState(e, STATE_AIRBORNE);
       }
       break;
     case STATE_DEATH:
@@ -147,7 +146,7 @@ void JumpingRunnerThink(Enemy& e, int sheet) {
 
 void HonoThink(Enemy& e, const Player& player, int sheet) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 1 : -1;
+  const int forward = Ahead(e, 1);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(4 * forward, 0);
@@ -157,11 +156,9 @@ void HonoThink(Enemy& e, const Player& player, int sheet) {
       const int r = KitRandom(1000);
       e.roll = r;
       if (r < 30) {
-        e.state = kRestState;
-        e.frame = 0;
+        EndState(e, kRestState);
       } else if (r < 100) {
-        e.state = kActionState;
-        e.frame = 0;
+        EndState(e, kActionState);
       }
       break;
     }
@@ -170,8 +167,7 @@ void HonoThink(Enemy& e, const Player& player, int sheet) {
       e.Move(2 * forward, 0);
       e.image = SheetCell(sheet, (e.frame % 20) / 10);
       if (e.frame >= 39) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kActionState:  // hop toward the player
@@ -200,7 +196,7 @@ constexpr LineRow kBlinekunRow = {kBlinekunSheet, 60, 160, true};
 
 void LineThink(Enemy& e, const Player& player, const LineRow& row) {
   EnterDeathIfKilled(e);
-  const int forward = e.facing == 1 ? 1 : -1;
+  const int forward = Ahead(e, 1);
   switch (e.state) {
     case STATE_AIRBORNE:
       ++e.frame;
@@ -215,21 +211,18 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
       const int q = KitRandom(1000);
       e.roll = q;
       if (q < row.walkBelow) {
-        e.state = kRestState;
-        e.frame = 0;
+        EndState(e, kRestState);
       } else if (q < row.crouchBelow) {
-        e.state = kActionState;
-        e.frame = 0;
+        EndState(e, kActionState);
       }
       break;
     }
     case kRestState:  // walk 60 frames
       ++e.frame;
-      if (e.Move(forward, 0) == 1 && row.big) e.facing = e.facing == 1 ? 0 : 1;
+      if (e.Move(forward, 0) == 1 && row.big) e.facing = Turned(e.facing);
       e.image = SheetCell(row.sheet, (e.frame % 30) / 10);
       if (e.frame >= 60) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kActionState:  // crouch 41 frames, then leap
@@ -237,8 +230,7 @@ void LineThink(Enemy& e, const Player& player, const LineRow& row) {
       ++e.frame;
       if (e.frame > 40) {
         e.speedY = 25;
-        e.state = STATE_AIRBORNE;
-        e.frame = 0;
+        EndState(e, STATE_AIRBORNE);
         LeaningTurn(e, player);
       }
       break;

@@ -83,13 +83,8 @@ const DoubleRow kDoubles[4] = {
 };
 
 int Forward(const Enemy& e) { return e.facing == 0 ? -1 : 1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
 
 void Show(Enemy& e, SheetSpan sheet, int cell) { e.image = SheetCell(sheet.first, cell); }
-
-void MoveKept(Enemy& e, int slot, int x, int y) {
-  if (AttackObject* shot = KeptShot(e, slot)) shot->SetPosition(x, y);
-}
 
 void Decide(Enemy& e, const Player& player, const DoubleRow& row) {
   FacePlayerStrict(e, player);
@@ -114,8 +109,7 @@ void AirChoice(Enemy& e, DoubleKind kind) {
     else if (r == 3) next = kind == EARTH ? 5 : 8;
   }
   if (next >= 0) {
-    e.state = next;
-    e.frame = 0;
+    EndState(e, next);
   }
 }
 
@@ -143,8 +137,7 @@ void FireMove(Enemy& e, const Player& player) {
       Show(e, sheet, 3 + e.frame / 17);
       if (e.frame == 1) {
         if (player.y < e.y) {
-          e.state = 7;
-          e.frame = 0;
+          EndState(e, 7);
           return;
         }
         e.SpawnAttack(3 * e.attack / 2, e.x, e.y, e.facing, ATTACK_FIRE_SLASH);
@@ -158,7 +151,7 @@ void FireMove(Enemy& e, const Player& player) {
       ++e.frame;
       if (e.frame >= 1 && e.frame <= 9) e.Move(10 * Forward(e), 0);
       if (e.frame > 50) EndMove(e, sheet);
-      MoveKept(e, e.aiVarB, e.x - 100 + e.facing * (e.width + 100), e.y - 200);
+      MoveKeptShot(e, e.aiVarB, e.x - 100 + e.facing * (e.width + 100), e.y - 200);
       break;
     case 8: {
       const int f = ++e.frame;
@@ -170,7 +163,7 @@ void FireMove(Enemy& e, const Player& player) {
       if (f >= 90 && f <= 209) {
         Show(e, sheet, 5);
         e.Move(2 * Forward(e), -2);
-        MoveKept(e, e.aiVarB, e.x - 170 + e.facing * 210, e.y - 65);
+        MoveKeptShot(e, e.aiVarB, e.x - 170 + e.facing * 210, e.y - 65);
       }
       if (f >= 210) {
         EndMove(e, sheet);
@@ -223,7 +216,7 @@ void EarthMove(Enemy& e, const Player& player) {
           }
           e.y -= 1;
         }
-        MoveKept(e, e.step, e.x, e.y + 50);
+        MoveKeptShot(e, e.step, e.x, e.y + 50);
         e.height = kRuvak2.height;
       }
       if (e.frame >= 63) {
@@ -260,7 +253,7 @@ void WaterMove(Enemy& e, const Player& player) {
         e.step = e.SpawnAttack(0, cx, cy, 1, ATTACK_WATER_AURA);
         PlayEnemySound(kCastSound);
       }
-      if (f < 80) MoveKept(e, e.step, cx, cy);
+      if (f < 80) MoveKeptShot(e, e.step, cx, cy);
       CastImage(e, f, 80);
       if (f == 80) {
         e.aiVarB = e.SpawnAttack(static_cast<int>(1.3 * e.attack),
@@ -308,8 +301,7 @@ void WindMove(Enemy& e) {
   switch (e.state) {
     case 5:
       e.SpawnAttack(4 * e.attack / 3, e.x, e.y, e.facing, ATTACK_WIND_THRUST);
-      e.frame = 0;
-      e.state = 11;
+      EndState(e, 11);
       break;
     case 7:
       ++e.frame;
@@ -318,8 +310,7 @@ void WindMove(Enemy& e) {
       if (e.frame >= 20) {
         e.SpawnAttack(3 * e.attack, e.x - 130 + e.facing * (e.width + 260), e.y + 5, e.facing,
                       ATTACK_WHIRLWIND);
-        e.frame = 0;
-        e.state = 11;
+        EndState(e, 11);
       }
       break;
     case 8: {
@@ -335,7 +326,7 @@ void WindMove(Enemy& e) {
         Show(e, sheet, 3 + f / 41);
       ++e.frame;
       if (e.frame > 30) {
-        MoveKept(e, e.step, e.x - 75, e.y - 50);
+        MoveKeptShot(e, e.step, e.x - 75, e.y - 50);
         e.Move(15 * Forward(e), 0);
       }
       if (e.frame < 55) {
@@ -351,8 +342,7 @@ void WindMove(Enemy& e) {
     case 11:
       Show(e, sheet, e.step / 10);
       if (e.frame >= 20) {
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       } else {
         ++e.frame;
       }
@@ -364,11 +354,7 @@ void WindMove(Enemy& e) {
 
 void DoubleThink(Enemy& e, Player& player, DoubleKind kind) {
   const DoubleRow& row = kDoubles[kind];
-  EnterDeathIfKilled(e);
-  if (e.state == STATE_DEATH) {
-    RunDeathSequence(e, row.look.sheet.first, kSilentDeath);
-    return;
-  }
+  if (RunDeathIfDying(e, row.look.sheet.first, kSilentDeath)) return;
   if (RunDoubleSharedState(e, row.look)) return;
   switch (e.state) {
     case DOUBLE_AIR:
@@ -453,8 +439,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       Show(e, look.sheet, s < 8 ? 0 : s < 16 ? 1 : s < 24 ? 2 : 1);
       if (e.Move(forward, 0) == 1) {
         e.facing = Turned(e.facing);
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       }
       if (++e.step > 30) {
         e.step = 0;
@@ -506,8 +491,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       }
       e.Move(look.jumpSpeed * forward, 0);
       if (e.landed == 1) {
-        e.frame = 0;
-        e.state = DOUBLE_DECIDE;
+        EndState(e, DOUBLE_DECIDE);
       }
       return 1;
     default:

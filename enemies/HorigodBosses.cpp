@@ -35,8 +35,7 @@ void ResetKeepingShots(Enemy& e) {
   e.y = 0;
   e.facing = 0;
   e.step = 0;
-  e.state = kEntrance;
-  e.frame = 0;
+  EndState(e, kEntrance);
   e.speedY = 10;
   e.invincible = 0;
   e.stun = 0;
@@ -85,11 +84,7 @@ int DriftStep() {
 
 // ---- first form ----
 
-HorigodBoss::HorigodBoss() {
-  SetFigures(*this, kHorigod);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HorigodBoss::HorigodBoss() { SetUpWithoutDrops(*this, kHorigod); }
 
 void HorigodBoss::Reset() { ResetKeepingShots(*this); }
 
@@ -139,8 +134,7 @@ void HorigodBoss::Think(Player& player) {
       } else if (c < 105) {
         image = SheetCell(sheet, 7);
       } else {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -164,8 +158,7 @@ void HorigodBoss::Think(Player& player) {
         Move(0, 20);
         image = SheetCell(sheet, 7);
       } else {
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -223,18 +216,10 @@ void HorigodBoss::Think(Player& player) {
 
 // ---- second form ----
 
-Horigod2Boss::Horigod2Boss() {
-  SetFigures(*this, kHorigod2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Horigod2Boss::Horigod2Boss() { SetUpWithoutDrops(*this, kHorigod2); }
 
 void Horigod2Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kHorigod2Sheet, kDeathCell0);
-    return;
-  }
+  if (RunDeathIfDying(*this, kHorigod2Sheet, kDeathCell0)) return;
   if (state != 0) return;
   if (step == 0) PlayCutIn(9);
   ++step;
@@ -267,11 +252,7 @@ int Horigod3Boss::BarrierFor(int h) {
   return kBarriers[band].element;
 }
 
-Horigod3Boss::Horigod3Boss() {
-  SetFigures(*this, kHorigod3);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Horigod3Boss::Horigod3Boss() { SetUpWithoutDrops(*this, kHorigod3); }
 
 void Horigod3Boss::Reset() { ResetKeepingShots(*this); }
 
@@ -381,9 +362,8 @@ void Horigod3Boss::Think(Player& player) {
       const int c = ++frame;
       if (c % 5 == 0 && c > 20 && c < 60) {
         const double base = c * 0.020943951023333334;
-        for (int k = 0; k < 4; ++k)
-          SpawnAttack(attack, x + width / 2 - 20, y + height / 2 - 20, base + k * kPi / 2,
-                      ATTACK_LIGHT_SHOT);
+        ShotFan(*this, attack, x + width / 2 - 20, y + height / 2 - 20, base, 4, 2,
+                ATTACK_LIGHT_SHOT);
       }
       if (c > 69) state = 0;
       break;
@@ -448,8 +428,7 @@ void Horigod3Boss::Think(Player& player) {
       if (++frame > 19) {
         PlayCutIn(11);
         exp = 2;
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }
@@ -460,8 +439,7 @@ void Horigod3Boss::Think(Player& player) {
       if (++frame >= 20) {
         PlayCutIn(12);
         exp = 4;
-        state = 0;
-        frame = 0;
+        EndState(*this, 0);
       }
       break;
     }

@@ -90,11 +90,6 @@ int CellAlternating(int c, int period) { return 2 + (c / period) % 2; }
 // Hovering: a vertical speed of 1 holds the king against gravity.
 void Hover(Enemy& e) { e.speedY = 1; }
 
-int CentreDx(const Enemy& e, const Player& p) { return (p.x + p.width / 2) - (e.x + e.width / 2); }
-int CentreDy(const Enemy& e, const Player& p) {
-  return (p.y + p.height / 2) - (e.y + e.height / 2);
-}
-
 // Moves a kept water burst; a burst the pool had no room for stays unknown.
 void MoveBurst(Enemy& e, int slot, int dx, int dy) {
   if (AttackObject* burst = KeptShot(e, slot))
@@ -128,9 +123,7 @@ void DrawShieldPieces(int x, int y, int image, int worn) {
 
 KingBoss::KingBoss() {
   money = 0;
-  SetFigures(*this, kFigures);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
+  SetUpWithoutDrops(*this, kFigures);
 }
 
 int KingBoss::ChooseFor(int r, bool playerAbove) const {
@@ -168,8 +161,7 @@ void KingBoss::Think(Player& player) {
       ++frame;
       image = SheetCell(kSheet, 0);
       if (frame == 180) {
-        state = kFireFan;
-        frame = 0;
+        EndState(*this, kFireFan);
       }
       break;
     case kChoose: {
@@ -196,8 +188,7 @@ void KingBoss::Think(Player& player) {
         }
       }
       if (c == 80) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -223,18 +214,17 @@ void KingBoss::Think(Player& player) {
       }
       if (c == 1060) facing = 1 - facing;
       if (c == 1150) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
     case kWalk: {
       const int f = frame;
       image = SheetCell(kSheet, (f / 10) % 2);
-      if (f == 0) facing = x <= player.x ? 1 : 0;
+      if (f == 0) FacePlayer(*this, player);
       if (f % 15 == 0) PlayEnemySound(kSndStep);
       const int s = hp > 300000 ? 5 : hp > 200000 ? 6 : 7;
-      if (Move(facing == 1 ? s : -s, 0) == 1) facing = 1 - facing;
+      if (Move(Ahead(*this, s), 0) == 1) facing = 1 - facing;
       if (++frame == 30) state = kChoose;
       break;
     }
@@ -272,8 +262,7 @@ void KingBoss::Think(Player& player) {
       }
       if (c == 130) {
         aiVarA = aiVarB = step = roll = 0;
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -416,8 +405,7 @@ void KingBoss::Think(Player& player) {
         image = SheetCell(kSheet, 4);
       } else {
         hp = 1;
-        state = kPause;
-        frame = 0;
+        EndState(*this, kPause);
       }
       break;
     }
@@ -426,7 +414,7 @@ void KingBoss::Think(Player& player) {
       if (f == 0) {
         aiVarA = player.x;
         speedY = 8;
-        facing = x < player.x ? 1 : 0;
+        FacePlayerStrict(*this, player);
         PlayEnemySound(kSndStep);
       }
       if (f == 8) PlayEnemySound(kSndStep);

@@ -53,8 +53,7 @@ void Show(Enemy& e, int cell) { e.image = SheetCell(kSheet, cell); }
 
 void EndMove(Enemy& e) {
   Show(e, 0);
-  e.frame = 0;
-  e.state = DOUBLE_DECIDE;
+  EndState(e, DOUBLE_DECIDE);
 }
 
 void Shot(Enemy& e, int x, int y, double angle) {
@@ -144,7 +143,7 @@ void LightBeam(Enemy& e) {
       e.frame = 10;
   }
   if (e.frame < 70) {
-    if (AttackObject* aura = KeptShot(e, e.step)) aura->SetPosition(cx, cy);
+    MoveKeptShot(e, e.step, cx, cy);
   }
   ++e.frame;
   Show(e, 5);
@@ -250,20 +249,12 @@ void FinalPhase(Enemy& e, const Player& player) {
 
 }  // namespace
 
-Ruvak5Boss::Ruvak5Boss() {
-  SetFigures(*this, kRuvak5);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Ruvak5Boss::Ruvak5Boss() { SetUpWithoutDrops(*this, kRuvak5); }
 
 void Ruvak5Boss::Reset() { DuellistReset(*this, kStateEntrance); }
 
 void Ruvak5Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kSheet, kSilentDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kSheet, kSilentDeath)) return;
   if (RunDoubleSharedState(*this, kLook)) return;
   switch (state) {
     case DOUBLE_AIR:
@@ -274,8 +265,7 @@ void Ruvak5Boss::Think(Player& player) {
         const int r = KitRandom(2);
         roll = r;
         if (r == 0) {
-          state = kStateBurst;
-          frame = 0;
+          EndState(*this, kStateBurst);
         }
       }
       break;

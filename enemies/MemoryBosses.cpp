@@ -32,16 +32,6 @@ constexpr DeathForm kSoulDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 2, 0, 28};
 constexpr DeathForm kCountingDeath = {SND_NOCHI00, 0, DEATH_COUNTING, 0, 10, 28};
 constexpr DeathForm kMasterDeath = {SND_NOCHI00, 0, DEATH_ONE_CELL, 0, 0, 28};
 
-int Ahead(const Enemy& e, int v) { return e.facing == 1 ? v : -v; }
-
-int CentreX(const Actor& a) { return a.x + a.width / 2; }
-int CentreY(const Actor& a) { return a.y + a.height / 2; }
-
-void EndState(Enemy& e, int next) {
-  e.state = next;
-  e.frame = 0;
-}
-
 }  // namespace
 
 // ---- SoulEnemy -------------------------------------------------------------
@@ -117,11 +107,7 @@ constexpr int KANRI_FAN = 2;
 constexpr int KANRI_WALK = 3;
 }  // namespace
 
-MemorykanriBoss::MemorykanriBoss() {
-  SetFigures(*this, kMemorykanri);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MemorykanriBoss::MemorykanriBoss() { SetUpWithoutDrops(*this, kMemorykanri); }
 
 void MemorykanriBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -145,10 +131,7 @@ void MemorykanriBoss::Think(Player& player) {
     case KANRI_FAN: {
       const int c = ++frame;
       image = SheetCell(kMemorykanriSheet, (c / 15) % 4);
-      if (c == 60) {
-        for (int k = 0; k < 16; ++k)
-          SpawnAttack(10 * attack, x + 40, y, ENEMY_PI + k * ENEMY_PI / 16, ATTACK_SPIRIT_SHOT);
-      }
+      if (c == 60) ShotFan(*this, 10 * attack, x + 40, y, ENEMY_PI, 16, 16, ATTACK_SPIRIT_SHOT);
       if (c == 700) state = STATE_GROUND;
       break;
     }
@@ -187,11 +170,7 @@ constexpr int N10_HOPS = 3;
 constexpr int kBigJump = 35;
 }  // namespace
 
-Nochi10Boss::Nochi10Boss() {
-  SetFigures(*this, kNochi10);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Nochi10Boss::Nochi10Boss() { SetUpWithoutDrops(*this, kNochi10); }
 
 void Nochi10Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -216,7 +195,7 @@ void Nochi10Boss::Think(Player& player) {
       } else if (r < 40) {
         EndState(*this, N10_HOPS);
       } else {
-        facing = player.x >= x ? 1 : 0;
+        FacePlayer(*this, player);
         PlayEnemySound(SND_NOCHI01);
         speedY = kBigJump;
       }
@@ -228,7 +207,7 @@ void Nochi10Boss::Think(Player& player) {
       if (c < 40) {
         trail.Record(3, c, 1, x, y, image, facing);
         image = SheetCell(kNochi10Sheet, 1);
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
       } else if (c < 300) {
         image = SheetCell(kNochi10Sheet, 1);
         trail.Record(3, c, 5, x, y, image, facing);
@@ -253,16 +232,13 @@ void Nochi10Boss::Think(Player& player) {
       const int c = ++frame;
       if (c < 40) {
         image = SheetCell(kNochi10Sheet, 0);
-        facing = x <= player.x ? 1 : 0;
+        FacePlayer(*this, player);
       } else if (c < 300) {
         if (c % 30 == 0) {
           PlayEnemySound(SND_NOCHI01);
           speedY = 10;
         }
-        if (landed == 0 && speedY == 0) {
-          SpawnAttack(attack, x + width / 2 - 15, y, 5 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-          SpawnAttack(attack, x + width / 2 - 15, y, 7 * ENEMY_PI / 4, ATTACK_WATER_SHOT);
-        }
+        if (landed == 0 && speedY == 0) WaterShotPair(*this);
         image = SheetCell(kNochi10Sheet, (c / 10) % 2);
       } else if (c < 360) {
         image = SheetCell(kNochi10Sheet, 0);
@@ -329,11 +305,7 @@ void StartRain(Enemy& e, DripFormation formation) {
 
 }  // namespace
 
-MadBoss::MadBoss() {
-  SetFigures(*this, kMad);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MadBoss::MadBoss() { SetUpWithoutDrops(*this, kMad); }
 
 void MadBoss::Think(Player& player) {
   EnterDeathIfKilled(*this);
@@ -390,7 +362,7 @@ void MadBoss::Think(Player& player) {
     }
     case MAD_STAR: {
       image = SheetCell(kMadSheet, 0);
-      if (frame == 0) facing = x <= player.x ? 1 : 0;
+      if (frame == 0) FacePlayer(*this, player);
       if (Move(facing * 10 - 5, 0) == 1) facing = 1 - facing;
       const int c = ++frame;
       if (c == 30) {
@@ -470,11 +442,7 @@ void AnimateUpepe(Enemy& e, int c) {
 
 }  // namespace
 
-MasterBoss::MasterBoss() {
-  SetFigures(*this, kMaster);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+MasterBoss::MasterBoss() { SetUpWithoutDrops(*this, kMaster); }
 
 // A master killed during its charge would otherwise come back behind the
 // barrier with a body box.

@@ -129,7 +129,7 @@ void WormAim(Enemy& e, const Player& player, int sheet, WormShot kind) {
 void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
   EnterDeathIfKilled(e);
   if (kind != WORM_PELLET) SteerSlowPellets(e, player);
-  const int forward = e.facing == 1 ? 2 : -2;
+  const int forward = Ahead(e, 2);
   switch (e.state) {
     case STATE_AIRBORNE:
       e.Move(forward, 0);
@@ -139,14 +139,11 @@ void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
       const int r = KitRandom(1000);
       e.roll = r;
       if (r < 15) {
-        e.state = kAimState;
-        e.frame = 0;
+        EndState(e, kAimState);
       } else if (r < 50) {
-        e.state = kCrawlState;
-        e.frame = 0;
+        EndState(e, kCrawlState);
       } else if (r < 70) {
-        e.state = kHopState;
-        e.frame = 0;
+        EndState(e, kHopState);
       }
       WormAim(e, player, sheet, kind);
       break;
@@ -159,15 +156,11 @@ void WormThink(Enemy& e, Player& player, int sheet, WormShot kind) {
       ++e.frame;
       e.image = SheetCell(sheet, e.frame / 10);
       if (e.frame == kCrawlFrames) {
-        e.frame = 0;
-        e.state = STATE_GROUND;
+        EndState(e, STATE_GROUND);
       }
       break;
     case kHopState:
-      e.speedY = 10;
-      e.state = STATE_AIRBORNE;
-      FacePlayer(e, player);
-      e.image = SheetCell(sheet, 0);
+      HopTowardPlayer(e, player, sheet);
       break;
     case STATE_DEATH:
       RunDeathSequence(e, sheet, kWormDeath);

@@ -52,7 +52,7 @@ void Cross(Enemy& e, Player& player, int inset, int sound, int points, int sheet
     if (CurrentRoom != nullptr) CurrentRoom->AddKillCount(points);
     e.hp = 0;
   }
-  e.x += e.facing == 1 ? 6 : -6;
+  e.x += Ahead(e, 6);
   const int roomWidth = CurrentRoom != nullptr ? CurrentRoom->tiles.width : 0;
   if (e.x < 1 || e.x + e.width >= roomWidth) e.hp = 0;
   e.image = SheetCell(sheet, 0);
@@ -63,11 +63,7 @@ void HoldHeight(Enemy& e) { e.speedY = 1; }
 
 }  // namespace
 
-TreasureEnemy::TreasureEnemy() {
-  SetFigures(*this, kTreasure);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+TreasureEnemy::TreasureEnemy() { SetUpWithoutDrops(*this, kTreasure); }
 
 void TreasureEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;
@@ -75,11 +71,7 @@ void TreasureEnemy::Think(Player& player) {
   HoldHeight(*this);
 }
 
-HariDartEnemy::HariDartEnemy() {
-  SetFigures(*this, kDart);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+HariDartEnemy::HariDartEnemy() { SetUpWithoutDrops(*this, kDart); }
 
 void HariDartEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;
@@ -87,11 +79,7 @@ void HariDartEnemy::Think(Player& player) {
   HoldHeight(*this);
 }
 
-FreezeEnemy::FreezeEnemy() {
-  SetFigures(*this, kFreeze);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+FreezeEnemy::FreezeEnemy() { SetUpWithoutDrops(*this, kFreeze); }
 
 void FreezeEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;

@@ -148,11 +148,7 @@ Nochi8Enemy::Nochi8Enemy() {
 }
 void Nochi8Enemy::Think(Player&) { WalkerThink(*this, kNochi8Walk); }
 
-ChaosBoss::ChaosBoss() {
-  SetFigures(*this, kChaos);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+ChaosBoss::ChaosBoss() { SetUpWithoutDrops(*this, kChaos); }
 void ChaosBoss::Think(Player&) { WalkerThink(*this, kChaosWalk); }
 
 Nochi3Boss::Nochi3Boss() {
@@ -197,8 +193,7 @@ void Nochi9Boss::Think(Player& player) {
       break;
     case STATE_GROUND:
       if (r < 40) {
-        state = kDashState;
-        frame = 0;
+        EndState(*this, kDashState);
       } else {
         PlayEnemySound(SND_NOCHI01);
         speedY = 22;
@@ -214,8 +209,7 @@ void Nochi9Boss::Think(Player& player) {
       } else if (f < kDashLength) {
         FacePlayer(*this, player);
       } else {
-        frame = 0;
-        state = STATE_GROUND;
+        EndState(*this, STATE_GROUND);
       }
       image = SheetCell(kNochi9Sheet, 1);
       trail.Record(3, f, 5, x, y, image, facing);

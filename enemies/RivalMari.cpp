@@ -55,17 +55,11 @@ constexpr RollRow kMari2Decision[4] = {
     {{20, 40, 50, 55, I}, {4, 5, 13, 14, 6}},
 };
 
-int Forward(const Enemy& e) { return e.facing == 1 ? 1 : -1; }
-int Turned(int facing) { return facing == 1 ? 0 : 1; }
-
-void Show(Enemy& e, int sheet, int cell) { e.image = SheetCell(sheet, cell); }
+int Forward(const Enemy& e) { return Ahead(e, 1); }
 
 void Trail(Enemy& e, int counter) { RecordShownTrail(e, 3, counter, 5); }
 
-void EndMove(Enemy& e) {
-  e.state = MARI_DECIDE;
-  e.frame = 0;
-}
+void EndMove(Enemy& e) { EndState(e, MARI_DECIDE); }
 
 void Swing(Enemy& e, const Player& player) {
   const double direction = e.facing + (player.y < e.y ? 0.5 : 0.0);
@@ -236,8 +230,7 @@ void Volley(Enemy& e, const Player& player) {
     e.SpawnAttack(e.attack, e.x, e.y, a, ATTACK_PELLET);
   }
   const double first = q == 1 ? ENEMY_PI / 4 : 0.0;
-  for (int k = 0; k < 4; ++k)
-    e.SpawnAttack(e.attack, e.x, e.y, first + k * ENEMY_PI / 2, ATTACK_BALL_SHOT);
+  ShotFan(e, e.attack, e.x, e.y, first, 4, 2, ATTACK_BALL_SHOT);
 }
 
 void FinalPhase(Enemy& e, const Player& player) {
@@ -372,7 +365,7 @@ void Mari2Move(Enemy& e, const Player& player) {
         e.aiVarA = e.SpawnAttack(2 * e.attack, e.x - 125, e.y - 125, e.facing, ATTACK_SWING_WAVE);
       }
       if (n >= 26 && n <= 359) {
-        if (AttackObject* wave = KeptShot(e, e.aiVarA)) wave->SetPosition(e.x - 125, e.y - 125);
+        MoveKeptShot(e, e.aiVarA, e.x - 125, e.y - 125);
         if (e.landed == 0 && e.Move(9 * Forward(e), 0) == 1) e.facing = Turned(e.facing);
         Show(e, sheet, 4);
       }
@@ -399,11 +392,7 @@ Mari1Boss::Mari1Boss() {
 void Mari1Boss::Reset() { DuellistReset(*this, MARI_BACK_JUMP); }
 
 void Mari1Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kMari1Sheet, kMariDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kMari1Sheet, kMariDeath)) return;
   if (SharedState(*this, player, kMari1Sheet)) return;
   if (state == MARI_DECIDE) {
     Decide(*this, player, kMari1Sheet, kMari1Decision);
@@ -412,20 +401,12 @@ void Mari1Boss::Think(Player& player) {
   Mari1Move(*this, player);
 }
 
-Mari2Boss::Mari2Boss() {
-  SetFigures(*this, kMari2);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Mari2Boss::Mari2Boss() { SetUpWithoutDrops(*this, kMari2); }
 
 void Mari2Boss::Reset() { DuellistReset(*this, MARI_BACK_JUMP); }
 
 void Mari2Boss::Think(Player& player) {
-  EnterDeathIfKilled(*this);
-  if (state == STATE_DEATH) {
-    RunDeathSequence(*this, kMari2Sheet, kMariDeath);
-    return;
-  }
+  if (RunDeathIfDying(*this, kMari2Sheet, kMariDeath)) return;
   if (SharedState(*this, player, kMari2Sheet)) return;
   if (state == MARI_DECIDE) {
     if (hp < maxHp / 3) {

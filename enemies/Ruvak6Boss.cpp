@@ -73,7 +73,7 @@ int Choose(int d) {
   return kWalk;
 }
 
-void Ahead(Enemy& e, int n) { e.Move(e.facing == 1 ? n : -n, 0); }
+void StepAhead(Enemy& e, int n) { e.Move(Ahead(e, n), 0); }
 
 void Record(Enemy& e, int frame) { e.trail.Record(5, frame, 2, e.x, e.y, e.image, e.facing); }
 
@@ -92,35 +92,30 @@ void Shoot(Enemy& e) {
     e.SpawnAttack(e.attack, sx, sy, 0, type);
     e.SpawnAttack(e.attack, sx, sy, kPi, type);
   } else {
-    for (int k = 0; k < 8; ++k) e.SpawnAttack(e.attack, sx, sy, k * kPi / 4, type);
+    ShotFan(e, e.attack, sx, sy, 0.0, 8, 4, type);
   }
 }
 
 }  // namespace
 
-Ruvak6Boss::Ruvak6Boss() {
-  SetFigures(*this, kFigures);
-  SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-  Reset();
-}
+Ruvak6Boss::Ruvak6Boss() { SetUpWithoutDrops(*this, kFigures); }
 
 void Ruvak6Boss::Think(Player& player) {
   EnterDeathIfKilled(*this);
   switch (state) {
     case kAir:
-      Ahead(*this, 4);
+      StepAhead(*this, 4);
       image = SheetCell(kSheet1, 3);
       ++frame;
       // At the top of a jump, one chance in three to shoot from the air.
       if (speedY == 0 && KitRandom(2) == 0) {
-        state = kShoot;
-        frame = 0;
+        EndState(*this, kShoot);
       }
       break;
     case kWalk:
       frame = 0;
       image = SheetCell(kSheet1, step < 8 ? 0 : step < 16 ? 1 : step < 24 ? 2 : 1);
-      if (Move(facing == 1 ? 1 : -1, 0) == 1) {
+      if (Move(Ahead(*this, 1), 0) == 1) {
         facing = 1 - facing;
         state = kChoose;
       }
@@ -130,7 +125,7 @@ void Ruvak6Boss::Think(Player& player) {
       }
       break;
     case kChoose:
-      facing = x < player.x ? 1 : 0;
+      FacePlayerStrict(*this, player);
       image = SheetCell(kSheet1, 0);
       // Below 100000 HP it never chooses again.
       state = hp < kBarrageHp ? kBarrage : Choose(std::abs(x - player.x));
@@ -148,7 +143,7 @@ void Ruvak6Boss::Think(Player& player) {
           state = kChoose;
         }
       }
-      Ahead(*this, 7);
+      StepAhead(*this, 7);
       image = SheetCell(kSheet2, 0);
       Record(*this, frame);
       break;
@@ -165,8 +160,7 @@ void Ruvak6Boss::Think(Player& player) {
       if (c == 30) Shoot(*this);
       if (c == 60) {
         image = SheetCell(kSheet1, 0);
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -214,10 +208,9 @@ void Ruvak6Boss::Think(Player& player) {
       const int c = ++frame;
       image = SheetCell(kSheet2, 1 + c % 8);
       Record(*this, c);
-      Ahead(*this, 7);
+      StepAhead(*this, 7);
       if (landed == 1) {
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }
@@ -236,8 +229,7 @@ void Ruvak6Boss::Think(Player& player) {
       }
       if (c == 120) {
         image = SheetCell(kSheet1, 0);
-        state = kChoose;
-        frame = 0;
+        EndState(*this, kChoose);
       }
       break;
     }

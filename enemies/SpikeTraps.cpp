@@ -18,23 +18,12 @@ void StayInvincible(Enemy& e) {
   if (e.state == STATE_AIRBORNE || e.state == STATE_GROUND) e.invincible = 1;
 }
 
-void BuildTrap(Enemy& e, const EnemyFigures& figures) {
-  SetFigures(e, figures);
-  e.SetDrops(0, 0, 0, 0, 0, 0, 0, 0, 0);
-}
-
 }  // namespace
 
-HariEnemy::HariEnemy() {
-  BuildTrap(*this, kHari);
-  Reset();
-}
+HariEnemy::HariEnemy() { SetUpWithoutDrops(*this, kHari); }
 void HariEnemy::Think(Player&) { StayInvincible(*this); }
 
-HariPatrolEnemy::HariPatrolEnemy() {
-  BuildTrap(*this, kHari);
-  Reset();
-}
+HariPatrolEnemy::HariPatrolEnemy() { SetUpWithoutDrops(*this, kHari); }
 
 // Turns at walls and ledges, both ways in one frame: on a one-tile
 // platform it turns every frame and stays put.
@@ -43,10 +32,7 @@ void HariPatrolEnemy::Think(Player&) {
   if (state == STATE_GROUND) WalkAndTurn(*this, 2, true);
 }
 
-HariRunEnemy::HariRunEnemy() {
-  BuildTrap(*this, kHari);
-  Reset();
-}
+HariRunEnemy::HariRunEnemy() { SetUpWithoutDrops(*this, kHari); }
 
 // Turns only at walls: it runs off platforms and falls.
 void HariRunEnemy::Think(Player&) {
@@ -54,10 +40,7 @@ void HariRunEnemy::Think(Player&) {
   if (state == STATE_GROUND) WalkOneWay(*this, 3, false);
 }
 
-HariLiftEnemy::HariLiftEnemy() {
-  BuildTrap(*this, kHariLift);
-  Reset();
-}
+HariLiftEnemy::HariLiftEnemy() { SetUpWithoutDrops(*this, kHariLift); }
 
 // Shuttles down (facing 1) and up (facing 0) without gravity.
 void HariLiftEnemy::Think(Player&) {

@@ -47,7 +47,7 @@ int SpinCell(int counter) { return 3 + counter / 5; }
 
 void EightWay(Enemy& e, int cx, int cy) {
   PlayEnemySound(kUpepeSound);
-  for (int k = 0; k < 8; ++k) e.SpawnAttack(e.attack, cx, cy, k * ENEMY_PI / 4, ATTACK_WIND_SHOT);
+  ShotFan(e, e.attack, cx, cy, 0.0, 8, 4, ATTACK_WIND_SHOT);
 }
 
 // Shots by the vertical speed the last gravity step left.
@@ -72,10 +72,7 @@ void AirShots(Enemy& e, const Player& player, Warrior warrior) {
       if (v == 0 || v == -5 || v == -10) EightWay(e, cx, cy);
       break;
     case WARRIOR_STRONG:
-      if (v == 0) {
-        for (int k = 0; k < 4; ++k)
-          e.SpawnAttack(e.attack, cx, cy, k * ENEMY_PI / 2, ATTACK_WATER_SHOT);
-      }
+      if (v == 0) ShotFan(e, e.attack, cx, cy, 0.0, 4, 2, ATTACK_WATER_SHOT);
       break;
   }
 }
@@ -104,8 +101,8 @@ void GroundRun(Enemy& e, int sheet, int speed, int cellSteps, bool leapsOffWalls
   e.frame = 0;
   const int s = e.step;
   e.image = SheetCell(sheet, s < 3 * cellSteps ? s / cellSteps : 1);
-  if (e.Move(e.facing == 1 ? speed : -speed, 0) == 1 && leapsOffWalls) {
-    e.facing = e.facing == 1 ? 0 : 1;
+  if (e.Move(Ahead(e, speed), 0) == 1 && leapsOffWalls) {
+    e.facing = Turned(e.facing);
     e.state = kTakeOffState;
   }
   ++e.step;
@@ -120,7 +117,7 @@ void Charge(Enemy& e) {
   if (e.step < 120) {
     if (e.step % 15 == 0)
       e.SpawnAttack(e.attack, e.x + e.width / 2, e.y, 3 * ENEMY_PI / 2, ATTACK_EARTH_PELLET);
-    if (e.Move(e.facing == 1 ? 8 : -8, 0) == 1) e.facing = e.facing == 1 ? 0 : 1;
+    if (e.Move(Ahead(e, 8), 0) == 1) e.facing = Turned(e.facing);
   }
   ++e.step;
   if (e.step > 180) {
@@ -133,7 +130,7 @@ void TribeThink(Enemy& e, const Player& player, const TribeRow& row) {
   EnterDeathIfKilled(e);
   switch (e.state) {
     case STATE_AIRBORNE:
-      e.Move(e.facing == 1 ? 4 : -4, 0);
+      e.Move(Ahead(e, 4), 0);
       e.image = SheetCell(row.sheet, SpinCell(e.frame));
       ++e.frame;
       if (e.frame == 20) e.frame = 0;

@@ -56,10 +56,7 @@ constexpr int kWaveRunState = 5;
 constexpr double kSpreadUnit = 0.0157079632675;  // pi / 200
 constexpr double kEighthTurn = 0.785398163375;   // pi / 4
 
-void EndAttack(Enemy& e) {
-  e.frame = 0;
-  e.state = 0;
-}
+void EndAttack(Enemy& e) { EndState(e, 0); }
 
 void FireWave(Enemy& e, bool fromLeft) {
   if (fromLeft)
@@ -147,8 +144,7 @@ void SenpuuBoss::Think(Player& player) {
       if (Move(10 * facing - 5, 0) == 1) {
         facing = 1 - facing;
         speedY = 20;
-        state = STATE_AIRBORNE;
-        frame = 0;
+        EndState(*this, STATE_AIRBORNE);
       }
       break;
     case STATE_AIRBORNE:

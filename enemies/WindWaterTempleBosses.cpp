@@ -134,16 +134,14 @@ void WotamaThink(Enemy& e, const Player& player, int sheet, bool bursts) {
       if (e.step == 40) e.step = 0;
       if (e.frame > 180) {
         e.step = 0;
-        e.frame = 0;
-        e.state = kRestState;
+        EndState(e, kRestState);
       }
       break;
     case kRestState:
       e.image = SheetCell(sheet, 2);
       ++e.frame;
       if (e.frame > 30) {
-        e.frame = 0;
-        e.state = STATE_AIRBORNE;
+        EndState(e, STATE_AIRBORNE);
         if (bursts) IcicleBurst(e);
       }
       break;

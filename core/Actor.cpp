@@ -115,13 +115,16 @@ void Actor::ApplyGravity() {
   }
 }
 
+void Actor::DrawFigure() const {
+  if (facing == 1)
+    DrawImageAtCamera(x, y, SlotImage(image), 1);
+  else
+    DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
+}
+
 void Actor::Draw() {
   if (FigureShownWhileInvincible(invincible)) {
-    if (facing == 1) {
-      DrawImageAtCamera(x, y, SlotImage(image), 1);
-    } else {
-      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
-    }
+    DrawFigure();
   }
   DrawAttacks();
 }

@@ -7,6 +7,12 @@
 #include "core/AfterimageTrail.h"
 #include "core/AttackObject.h"
 
+// An invincible figure shows two updates and hides two.
+inline bool FigureShownWhileInvincible(int invincible) {
+  const int phase = invincible % 4;
+  return phase != 2 && phase != 3;
+}
+
 constexpr int STATE_AIRBORNE = 0;
 constexpr int STATE_GROUND = 1;
 constexpr int STATE_DYING = 39;   // the player's death animation
@@ -49,6 +55,9 @@ class Actor {
   virtual void Draw();
   virtual void DrawAttacks();
 
+  // The figure's picture at its box: as stored facing right, mirrored
+  // facing left. Callers decide blinking and tint.
+  void DrawFigure() const;
   void SetAttackPoolSize(int count);
   int Move(int dx, int dy);
   int MoveNoWaterDrag(int dx, int dy);

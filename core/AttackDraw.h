@@ -35,8 +35,3 @@ struct AttackDrawPlan {
 
 AttackDrawPlan PlanAttackDraw(const AttackObject& attack);
 
-// An invincible figure shows two updates and hides two.
-inline bool FigureShownWhileInvincible(int invincible) {
-  const int phase = invincible % 4;
-  return phase != 2 && phase != 3;
-}

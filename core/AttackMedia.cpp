@@ -17,7 +17,3 @@ const int* SlotDigits(int slot) {
   return &ImageBank[slot];
 }
 
-void PlaySlotSound(int slot) {
-  if (slot < 0 || slot >= SOUND_BANK_SLOTS) return;
-  KitPlaySound(SoundBank[slot], 1, 1);
-}

@@ -38,5 +38,3 @@ constexpr int SOUND_RECOVER = SND_RECOVER;
 int SlotImage(int slot);
 // The ten handles of a digit set starting at `slot`.
 const int* SlotDigits(int slot);
-// Plays the sound of a bank slot in the background from its start.
-void PlaySlotSound(int slot);

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "core/AttackStepRules.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ void StartAttack(AttackObject& a, const AttackSpec& s) {
 
 void PlayFrameSound(const AttackSpec& s, int f) {
   if (s.sound == NO_SOUND) return;
-  if (s.soundEvery > 0 ? f % s.soundEvery == 0 : f == 0) PlaySlotSound(s.sound);
+  if (s.soundEvery > 0 ? f % s.soundEvery == 0 : f == 0) SoundBank::PlayEffect(s.sound);
 }
 
 void FinishStep(AttackObject& a, int f, const AttackSpec& s) {

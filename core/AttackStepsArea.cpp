@@ -2,6 +2,7 @@
 // area boxes, and the marks that are only shown.
 #include <cmath>
 
+#include "core/SoundBank.h"
 #include "core/AttackMedia.h"
 #include "core/AttackStepRules.h"
 #include "core/AttackSteps.h"
@@ -94,12 +95,12 @@ void StepBombKind(AttackObject& a, const AttackSpec& s, int first, int burst, bo
     a.Move(0, 5, 1);
     const int g = (f + 1) % 60;
     a.image = g <= 14 ? first : (g >= 30 && g <= 44 ? first + 2 : first + 1);
-    if (g == 1) PlaySlotSound(SOUND_BOMTIME);
+    if (g == 1) SoundBank::PlayEffect(SOUND_BOMTIME);
     a.frame = f + 1;
     return;
   }
   if (f == 479) {
-    PlaySlotSound(SOUND_BOM2);
+    SoundBank::PlayEffect(SOUND_BOM2);
     a.trigger = 1;
     a.x -= 75;
     a.y -= 75;
@@ -187,7 +188,7 @@ void StepShuriken(AttackObject& a) {
     const int dx = static_cast<int>(6 * std::cos(a.direction));
     const int dy = static_cast<int>(6 * std::sin(a.direction));
     if (a.Move(dx, dy, 1) != 0) {
-      PlaySlotSound(SOUND_SYURI);
+      SoundBank::PlayEffect(SOUND_SYURI);
       a.frame = 300;  // stuck: stays where it is, still live
       return;
     }
@@ -209,7 +210,7 @@ void StepShurikenLong(AttackObject& a) {
   a.x += 10 * std::cos(a.direction);
   if (a.Move(0, static_cast<int>(10 * std::sin(a.direction)), 0) != 0) {
     a.direction = 6.283185307 - a.direction;
-    PlaySlotSound(SOUND_SYURI);
+    SoundBank::PlayEffect(SOUND_SYURI);
   }
   FinishStep(a, f, kShurikenLong);
 }
@@ -241,7 +242,7 @@ void StepFireWave(AttackObject& a) {
   a.element = -1;
   a.live = 1;
   a.image = g % 15 <= 4 ? 100 : (g % 15 <= 9 ? 101 : 102);
-  if (g % 20 == 1) PlaySlotSound(SOUND_FWAVE);
+  if (g % 20 == 1) SoundBank::PlayEffect(SOUND_FWAVE);
   if (g < 600 && IsSolidTile(TileUnder(a.x + a.width / 2, a.y + a.height)) &&
       a.Move(2 * static_cast<int>(5 * a.direction) - 5, 0, 1) == 0) {
     a.frame = g;

@@ -2,6 +2,7 @@
 // too).
 #include <cmath>
 
+#include "core/SoundBank.h"
 #include "core/AttackMedia.h"
 #include "core/AttackStepRules.h"
 #include "core/AttackSteps.h"
@@ -138,11 +139,11 @@ void StepRollingWave(AttackObject& a, bool great) {
     a.image = image;
     if ((f + 1) % 20 == 1 && f <= 440) {
       a.trigger = 1;
-      PlaySlotSound(SOUND_EWAVE);
+      SoundBank::PlayEffect(SOUND_EWAVE);
     }
     if ((f + 1) % 10 == 1 && f >= 450) {
       a.trigger = 2;
-      PlaySlotSound(SOUND_SYURI);
+      SoundBank::PlayEffect(SOUND_SYURI);
     }
     if (f >= 899) {
       a.Clear();
@@ -157,7 +158,7 @@ void StepRollingWave(AttackObject& a, bool great) {
   a.image = b % 15 <= 4 ? 73 : (b % 15 > 9 ? 75 : 74);
   if (b % 20 == 1) {
     a.trigger = 1;
-    PlaySlotSound(SOUND_EWAVE);
+    SoundBank::PlayEffect(SOUND_EWAVE);
   }
   if (b < 600 && IsSolidTile(TileUnder(a.x + a.width / 2, a.y + a.height)) &&
       a.Move(static_cast<int>(10 * a.direction - 5), 0, 1) == 0) {
@@ -213,7 +214,7 @@ void StepSunFlame(AttackObject& a) {
     a.y += 4;
   } else {
     if (f == 29) {
-      PlaySlotSound(SOUND_BOM2);
+      SoundBank::PlayEffect(SOUND_BOM2);
       a.x -= 100;
       a.y -= 100;
       a.width = 300;
@@ -253,7 +254,7 @@ void StepDiaRain(AttackObject& a) {
   }
   a.image = 224;
   if (f == 119) {
-    PlaySlotSound(SOUND_SOAD);
+    SoundBank::PlayEffect(SOUND_SOAD);
     a.x += 1000;
     a.y += 1000;
   }
@@ -274,7 +275,7 @@ void StepDiaBlast(AttackObject& a) {
   a.image = ImageFor(Alternate(225, 226, 5), f);
   if (f <= 198) {
     if ((f + 1) % 20 == 0) {
-      PlaySlotSound(SOUND_BOM2);
+      SoundBank::PlayEffect(SOUND_BOM2);
       a.direction = KitRandom(999999);
       a.live = 1;
     } else {
@@ -282,7 +283,7 @@ void StepDiaBlast(AttackObject& a) {
     }
   }
   if (f == 199) {
-    PlaySlotSound(SOUND_FINALBOM);
+    SoundBank::PlayEffect(SOUND_FINALBOM);
     a.width = 0;
     a.height = 0;
   }

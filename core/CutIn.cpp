@@ -60,7 +60,7 @@ void Actor::PlayCutIn(int index) {
     DrawZoomedCapture(capture, k, left, top, right, bottom);
     KitFlip();
   }
-  KitPlaySound(SoundBank[kCutInSound], KIT_PLAY_BACK, 1);
+  SoundBank::PlayEffect(kCutInSound);
 
   for (int k = 0; k < kBandFrames; ++k) {
     if (KitProcessMessages() != 0 || KitKeyDown(KIT_KEY_ESCAPE)) break;

@@ -38,8 +38,6 @@ struct List {
   int count = 0;
 };
 
-void PlayEffect(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
 unsigned int White() { return KitColor(255, 255, 255); }
 
 const int* Digits(int slot) { return &ImageBank.handles[slot]; }
@@ -66,10 +64,10 @@ void BuildItemList(const Player& player, List& list) {
 // Arrow moves of the two-column lists: right/down +1/+2 while below the
 // count, left/up -1/-2 while not below 0; all four tested in one pass.
 void MoveListCursor(int& cursor, int count) {
-  if (PadInput.pressed[PAD_RIGHT] && cursor + 1 < count) { cursor += 1; PlayEffect(SND_CURSOR); }
-  if (PadInput.pressed[PAD_DOWN] && cursor + 2 < count) { cursor += 2; PlayEffect(SND_CURSOR); }
-  if (PadInput.pressed[PAD_LEFT] && cursor - 1 >= 0) { cursor -= 1; PlayEffect(SND_CURSOR); }
-  if (PadInput.pressed[PAD_UP] && cursor - 2 >= 0) { cursor -= 2; PlayEffect(SND_CURSOR); }
+  if (PadInput.pressed[PAD_RIGHT] && cursor + 1 < count) { cursor += 1; SoundBank::PlayEffect(SND_CURSOR); }
+  if (PadInput.pressed[PAD_DOWN] && cursor + 2 < count) { cursor += 2; SoundBank::PlayEffect(SND_CURSOR); }
+  if (PadInput.pressed[PAD_LEFT] && cursor - 1 >= 0) { cursor -= 1; SoundBank::PlayEffect(SND_CURSOR); }
+  if (PadInput.pressed[PAD_UP] && cursor - 2 >= 0) { cursor -= 2; SoundBank::PlayEffect(SND_CURSOR); }
 }
 
 void DrawListCursor(int cursor) {
@@ -95,7 +93,7 @@ int FieldMenuState::Update(Player& player, Room& room) {
   wasOpen = 0;
   if (!PadInput.pressed[PAD_A]) return 0;
   if (RefusesMenu(player.GetRoomId())) {
-    PlayEffect(SND_ERROR);
+    SoundBank::PlayEffect(SND_ERROR);
     return 0;
   }
 
@@ -130,18 +128,18 @@ int FieldMenuState::Update(Player& player, Room& room) {
     DrawHelp(kHelp[row][0], kHelp[row][1]);
 
     if (PadInput.pressed[PAD_UP]) {
-      if (row > 0) { row -= 1; PlayEffect(SND_CURSOR); }
+      if (row > 0) { row -= 1; SoundBank::PlayEffect(SND_CURSOR); }
     } else if (PadInput.pressed[PAD_DOWN]) {
-      if (row < 3) { row += 1; PlayEffect(SND_CURSOR); }
+      if (row < 3) { row += 1; SoundBank::PlayEffect(SND_CURSOR); }
     } else if (PadInput.pressed[PAD_Z]) {
       if (row == 0) {
-        PlayEffect(SND_ENTER);
+        SoundBank::PlayEffect(SND_ENTER);
         ItemList(player, room, capture);
       } else if (row == 1) {
-        PlayEffect(SND_ENTER);
+        SoundBank::PlayEffect(SND_ENTER);
         SkillList(player, room, capture);
       } else if (row == 2) {
-        PlayEffect(SND_CANCEL);
+        SoundBank::PlayEffect(SND_CANCEL);
         close = true;
       } else {
         // End of the game: no sound, no pause, wasOpen stays 0. The capture
@@ -150,7 +148,7 @@ int FieldMenuState::Update(Player& player, Room& room) {
         return 1;
       }
     } else if (PadInput.pressed[PAD_A]) {
-      PlayEffect(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       close = true;
     }
     KitFlip();
@@ -300,10 +298,10 @@ void FieldMenuState::UseItem(int id, Player& player) {
       break;
     case 31: player.AddGauge(40); break;
     default:
-      PlayEffect(SND_ERROR);  // no effect: refused and kept
+      SoundBank::PlayEffect(SND_ERROR);  // no effect: refused and kept
       return;
   }
-  PlayEffect(SND_USE_ITEM);
+  SoundBank::PlayEffect(SND_USE_ITEM);
   player.AddItem(id, -1);
 }
 

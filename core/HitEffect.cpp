@@ -66,7 +66,7 @@ void HitEffect::Step() {
   }
 
   const SparkLook look = LookOf(kind, element);
-  if (frame == 0 && look.sound >= 0) KitPlaySound(SoundBank[look.sound], KIT_PLAY_BACK, 1);
+  if (frame == 0) SoundBank::PlayEffect(look.sound);
   const int cell = look.pulsing ? (frame % 6) / 3 : frame / look.divisor;
   image = look.firstSlot + cell;
   ++frame;

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "core/Inn.h"
 
 #include "core/DrawHelpers.h"
@@ -20,31 +21,31 @@ void Inn::Action(Player& player) {
   auto input = [&] {
     if (PadInput.pressed[PAD_Z]) {
       if (c == 1) {
-        PlayWindowSound(SND_CANCEL);
+        SoundBank::PlayEffect(SND_CANCEL);
         return false;
       }
       if (price > player.GetMoney()) {
-        PlayWindowSound(SND_ERROR);
+        SoundBank::PlayEffect(SND_ERROR);
         return true;
       }
       player.AddMoney(-price);
       player.Heal(kFullHeal);
       player.AddMp(kFullHeal);
-      PlayWindowSound(SND_INN);
+      SoundBank::PlayEffect(SND_INN);
       FadeOutAndIn();
       return false;
     }
     if (PadInput.pressed[PAD_A]) {
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       return false;
     }
     // Either press clicks, even on the row already chosen.
     if (PadInput.pressed[PAD_DOWN]) {
       c = 1;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     } else if (PadInput.pressed[PAD_UP]) {
       c = 0;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     return true;
   };

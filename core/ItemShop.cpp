@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "core/ItemShop.h"
 
 #include "core/ItemCatalog.h"
@@ -92,19 +93,19 @@ bool ItemShop::MenuPass(Player& player, const ScreenCapture& capture, int& c) {
   PadInput.Update();
   if (PadInput.pressed[PAD_A]) {
     state = SHOP_LEAVING;
-    PlayWindowSound(SND_CANCEL);
+    SoundBank::PlayEffect(SND_CANCEL);
     c = 0;
   } else if (PadInput.pressed[PAD_Z]) {
     if (c == 0) {
-      PlayWindowSound(SND_ENTER);
+      SoundBank::PlayEffect(SND_ENTER);
       state = SHOP_BUYING;
     } else if (c == 1) {
-      PlayWindowSound(SND_ENTER);
+      SoundBank::PlayEffect(SND_ENTER);
       c = 0;
       state = SHOP_SELLING;
     } else {
       state = SHOP_LEAVING;
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       c = 0;
     }
   } else {
@@ -126,20 +127,20 @@ bool ItemShop::BuyPass(Player& player, const ScreenCapture& capture, int& c) {
   if (WindowEscapeHeld()) return false;
   PadInput.Update();
   if (PadInput.pressed[PAD_A]) {
-    PlayWindowSound(SND_CANCEL);
+    SoundBank::PlayEffect(SND_CANCEL);
     c = 0;
     state = SHOP_MENU;
   } else if (PadInput.pressed[PAD_Z]) {
     if (c == kBuyBack) {
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       c = 0;
       state = SHOP_MENU;
     } else if (!CanBuy(player, c)) {
-      PlayWindowSound(SND_ERROR);
+      SoundBank::PlayEffect(SND_ERROR);
     } else {
       player.AddItem(wares[c], 1);
       player.AddMoney(-prices[c]);
-      PlayWindowSound(SND_MONEY);
+      SoundBank::PlayEffect(SND_MONEY);
     }
   } else {
     StepShopCursor(c, kBuyBack);
@@ -200,22 +201,22 @@ bool ItemShop::Sell(Player& player, const ScreenCapture& capture, int& c) {
     if (WindowEscapeHeld()) return false;
     PadInput.Update();
     if (PadInput.pressed[PAD_A]) {
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       break;
     }
     if (PadInput.pressed[PAD_Z]) {
       if (s == n - 1) {
-        PlayWindowSound(SND_CANCEL);
+        SoundBank::PlayEffect(SND_CANCEL);
         break;
       }
       const int id = list[s].id;
       const int price = GetSellPrice(id);
       if (price >= 1) {
-        PlayWindowSound(SND_MONEY);
+        SoundBank::PlayEffect(SND_MONEY);
         player.AddItem(id, -1);
         player.AddMoney(price);
       } else {
-        PlayWindowSound(SND_ERROR);
+        SoundBank::PlayEffect(SND_ERROR);
       }
       n = BuildSellList(player, list);
       if (s >= n && s > 0) s = n - 1;
@@ -223,19 +224,19 @@ bool ItemShop::Sell(Player& player, const ScreenCapture& capture, int& c) {
     // Each direction is tested on its own: two can apply in one pass.
     if (PadInput.pressed[PAD_RIGHT] && s + 1 < n) {
       s += 1;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     if (PadInput.pressed[PAD_DOWN] && s + 3 < n) {
       s += 3;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     if (PadInput.pressed[PAD_LEFT] && s - 1 >= 0) {
       s -= 1;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     if (PadInput.pressed[PAD_UP] && s - 3 >= 0) {
       s -= 3;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
 
     DrawHeader(player, capture, true);

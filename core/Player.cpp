@@ -209,14 +209,7 @@ void Player::Draw() {
   trail.Draw(110);
   if (superTimer <= 0) KitSetDrawBrightness(255, 255, 255);
 
-  const int blink = invincible % 4;
-  if (blink != 2 && blink != 3) {
-    if (facing == 1) {
-      DrawImageAtCamera(x, y, SlotImage(image), 1);
-    } else {
-      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
-    }
-  }
+  if (FigureShownWhileInvincible(invincible)) DrawFigure();
   if (superTimer > 0 && flags[storyMode] == 0) KitSetDrawBrightness(255, 255, 255);
 
   for (AttackObject& a : attacks) {

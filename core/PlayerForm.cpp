@@ -3,6 +3,7 @@
 // commands that open the specials (those run in PlayerFormSpecials.cpp).
 #include <cmath>
 
+#include "core/SoundBank.h"
 #include "core/PlayerFormParts.h"
 #include "core/PlayerHandlers.h"
 
@@ -373,7 +374,7 @@ void AirX(Player& p) {
   if (p.style == kWiwi && PadInput.pressed[PAD_X] && p.speedY < 0 &&
       p.flags[kSkillDoubleJump] == 1 && p.actionSlot == 0 && p.mp > Cost(p, 7)) {
     p.mp -= Cost(p, 7);
-    Play(kSndJump);
+    SoundBank::PlayEffect(kSndJump);
     p.SpawnAttack(static_cast<int>(1.3 * p.attack), p.x - 25, p.y + p.height, p.facing,
                   ATTACK_GUST);
     p.actionSlot = 1;
@@ -520,10 +521,10 @@ void Player::FormGround() {
 }
 
 void Player::FormAirAttack() {
-  if (frame == 0) Play(Voice(style));
+  if (frame == 0) SoundBank::PlayEffect(Voice(style));
   Drift(*this, 4);
   if (PadInput.held[PAD_X] && landed == 1) {
-    Play(kSndJump);
+    SoundBank::PlayEffect(kSndJump);
     speedY = GroundJumpSpeed(*this);
   }
   ++frame;
@@ -551,12 +552,12 @@ void Player::FormAirAttack() {
 }
 
 void Player::FormGroundAttack() {
-  if (frame == 0) Play(Voice(style));
+  if (frame == 0) SoundBank::PlayEffect(Voice(style));
   if (style == kErere) {
     if (Held(*this, kItemLightSeal)) {
       Drift(*this, 4, false);
       if (PadInput.held[PAD_X] && landed == 1) {
-        Play(kSndJump);
+        SoundBank::PlayEffect(kSndJump);
         speedY = 17;
       }
     }
@@ -605,7 +606,7 @@ void Player::FormDash() {
 }
 
 void Player::FormDashJump() {
-  if (frame == 0) Play(kSndJump);
+  if (frame == 0) SoundBank::PlayEffect(kSndJump);
   trail.Record(5, frame + 1, 2, x, y, image, facing);
   ++frame;
   DashJumpMove(*this);

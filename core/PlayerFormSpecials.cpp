@@ -8,6 +8,7 @@
 // actionSlot only ever names the special.
 #include <cmath>
 
+#include "core/SoundBank.h"
 #include "core/AttackMedia.h"
 #include "core/PadInput.h"
 #include "core/PlayerFormParts.h"
@@ -136,7 +137,7 @@ void WormBurrow(Player& p) {
 // ---- wiwi -----------------------------------------------------------------
 
 void WiwiFlash(Player& p) {
-  if (p.frame == 0) Play(kSndIssen);
+  if (p.frame == 0) SoundBank::PlayEffect(kSndIssen);
   ++p.frame;
   p.image = kWiwiSheet + 1;
   if (p.frame < 20) {
@@ -157,7 +158,7 @@ void WiwiFlash(Player& p) {
 // ---- crab -----------------------------------------------------------------
 
 void CrabDrain(Player& p) {
-  if (p.frame == 0) Play(kSndIssen);
+  if (p.frame == 0) SoundBank::PlayEffect(kSndIssen);
   const int k = ++p.frame;
   if (k < 80) {
     constexpr double kTurn = 0.31415926535000005;
@@ -256,7 +257,7 @@ void MariCrest(Player& p) {
       const int px = p.x + p.facing * (p.width + 200) - 100;
       const int py = p.y + p.height + 100;
       for (int off : kOffsets) {
-        Play(kSndFreeze);
+        SoundBank::PlayEffect(kSndFreeze);
         const int l = 2 * off;
         const int ring[8][2] = {{-off, -off}, {off, off}, {-off, off}, {off, -off},
                                 {-l, 0},      {0, -l},    {l, 0},      {0, l}};
@@ -331,7 +332,7 @@ void MariAwakening(Player& p) {
   } else if (f < 40) {
     p.image = to + (awake ? 0 : 12);
   } else {
-    Play(kSndMari);
+    SoundBank::PlayEffect(kSndMari);
     p.frame = 0;
     p.state = 0;
     p.superTimer = awake ? 0 : 1;
@@ -344,11 +345,11 @@ void ErereLaser(Player& p) {
   if (!Stance(p, 50, false)) return;
   if (p.frame == 20) {
     p.keptSlot = p.SpawnAttack(0, CentreX(p), CentreY(p), 1.0, ATTACK_LIGHT_AURA);
-    Play(kSndCast);
+    SoundBank::PlayEffect(kSndCast);
     p.frame = 40;
   }
   if (p.frame == 90) {
-    Play(kSndPorima);
+    SoundBank::PlayEffect(kSndPorima);
     p.keptSlot = p.SpawnAttack(5 * p.attack, p.x + p.facing * p.width, p.y, p.facing,
                                ATTACK_LIGHT_BEAM);
   }
@@ -390,7 +391,7 @@ void ErereShiningPlanet(Player& p) {
       p.SpawnAttack(8 * p.attack, CentreX(p), CentreY(p), d, ATTACK_LIGHT_SHOT);
     }
     if (f % 10 == 0) {
-      Play(kSndShot);
+      SoundBank::PlayEffect(kSndShot);
       p.SpawnAttack(8 * p.attack, p.x + KitRandom(1000) - 500, p.y - 300, 1.0, ATTACK_LIGHT_ORB);
     }
   } else if (f >= 500) {
@@ -488,7 +489,7 @@ void Player::FormFlameWave() {
 void Player::FormNochiCall() {
   Stance(*this, 7, false);
   if (frame == 20) {
-    Play(kSndNochi);
+    SoundBank::PlayEffect(kSndNochi);
     const int r = KitRandom(10);
     if (r < 9) {
       SpawnAttack(5 * attack, x, y, facing, ATTACK_NOCHI_CALL);

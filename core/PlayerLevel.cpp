@@ -10,7 +10,6 @@
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 
-using handlers::Play;
 
 namespace {
 
@@ -110,7 +109,7 @@ void Player::CheckLevelUp() {
       b = &candidate;
       if (l <= candidate.lastLevel) break;
     }
-    Play(SND_LEVEL_UP);
+    SoundBank::PlayEffect(SND_LEVEL_UP);
     const int hpGain = b->hpTimesL * l + b->hpPlus;
     attack += b->attack;
     maxHp += hpGain;
@@ -134,7 +133,7 @@ void Player::Die() {
   invincible = 1;
   KitStopMusic();
   if (frame == 0) {
-    Play(SND_DEATH);
+    SoundBank::PlayEffect(SND_DEATH);
     image = IMG_BLANK;
   }
   if (frame % 5 == 0 && frame < 100) {
@@ -178,7 +177,7 @@ void Player::ChangeStyle() {
   style = chosen;
   if (changed) {
     superTimer = 0;
-    Play(SND_CHANGE);
+    SoundBank::PlayEffect(SND_CHANGE);
   }
   ZoomOut(capture, zoom, changed);
   if (CurrentRoom != nullptr) CurrentRoom->SetBusy();
@@ -202,7 +201,7 @@ void Player::ChangeForm() {
       style = i;
       state = f.state;
       frame = f.frame;
-      if (f.sound >= 0) Play(f.sound);
+      if (f.sound >= 0) SoundBank::PlayEffect(f.sound);
       return;
     }
     if (style == FORM_NOCHI) {
@@ -257,7 +256,7 @@ void Player::ChangeForm() {
   const bool changed = selected != style;
   style = selected;
   if (changed) {
-    Play(SND_CHANGE);
+    SoundBank::PlayEffect(SND_CHANGE);
     superTimer = 0;
   }
   ZoomOut(capture, zoom, changed);

@@ -1,10 +1,9 @@
+#include "core/SoundBank.h"
 #include "core/PlayerMoves.h"
 
 #include "kit/kit.h"
 
 namespace handlers {
-
-void Play(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
 
 void MoveBy(Player& p, int dx, bool dragFree) {
   if (dragFree) {
@@ -34,7 +33,7 @@ bool Drift(Player& p, int speed, bool dragFree) {
 
 void Walk(Player& p, int speed, bool dragFree) {
   if (!Held(PAD_RIGHT) && !Held(PAD_LEFT)) return;
-  if (p.step == 0) Play(kSndStep);
+  if (p.step == 0) SoundBank::PlayEffect(kSndStep);
   Drift(p, speed, dragFree);
   ++p.step;
 }
@@ -71,7 +70,7 @@ void WalkCell(Player& p, int sheet) {
 }
 
 void Jump(Player& p, int sound, int speed) {
-  Play(sound);
+  SoundBank::PlayEffect(sound);
   p.speedY = speed;
   p.step = 0;
   p.state = 0;
@@ -94,14 +93,14 @@ void DashJump(Player& p, int speed) {
 }
 
 void DashJumpSpin(Player& p, int sheet) {
-  if (p.frame == 0) Play(kSndJump);
+  if (p.frame == 0) SoundBank::PlayEffect(kSndJump);
   ++p.frame;
   p.image = sheet + 1 + p.frame % 8;
   p.trail.Record(5, p.frame, 2, p.x, p.y, p.image, p.facing);
 }
 
 void DashCount(Player& p) {
-  if (p.frame == 0) Play(kSndDash);
+  if (p.frame == 0) SoundBank::PlayEffect(kSndDash);
   if (p.frame < 16) {
     ++p.frame;
   } else {

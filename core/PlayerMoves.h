@@ -10,7 +10,6 @@
 
 namespace handlers {
 
-void Play(int slot);
 
 inline int Held(int pad) { return PadInput.held[pad]; }
 inline int Pressed(int pad) { return PadInput.pressed[pad]; }

@@ -1,5 +1,6 @@
 // The normal (sword) style: walk, jump, dash, slashes, and dark mode with
 // its shots, orbs, flame and the finisher.
+#include "core/SoundBank.h"
 #include "core/PlayerHandlers.h"
 #include "core/PlayerMoves.h"
 
@@ -55,7 +56,7 @@ void Player::NormalAttackChoice(int recoveryState) {
     if (PadInput.held[PAD_UP] || PadInput.held[PAD_DOWN]) {
       if (mp < 60) return;
       const int oy = PadInput.held[PAD_UP] ? -150 : 150;
-      Play(kSndBorn);
+      SoundBank::PlayEffect(kSndBorn);
       mp -= 60;
       SpawnAttack(10 * attack, x - 160, y + oy, 0, ATTACK_DARK_ORB);
       SpawnAttack(10 * attack, x + width + 100, y + oy, 1, ATTACK_DARK_ORB);
@@ -116,7 +117,7 @@ void Player::NormalGround() {
 
 void Player::NormalAirAttack() {
   const bool dark = superTimer > 0;
-  if (frame == 0) Play(dark ? kSndShot : kSndAttack);
+  if (frame == 0) SoundBank::PlayEffect(dark ? kSndShot : kSndAttack);
   Drift(*this, 4);
   ++frame;
   image = dark ? kDarkWalk + 3 + frame / 6 : kPose + 4 * (frame / 6);
@@ -129,7 +130,7 @@ void Player::NormalAirAttack() {
 
 void Player::NormalGroundAttack() {
   const bool dark = superTimer > 0;
-  if (frame == 0) Play(dark ? kSndShot : kSndAttack);
+  if (frame == 0) SoundBank::PlayEffect(dark ? kSndShot : kSndAttack);
   Walk(*this, 4);
   if (step > 11) step = 0;
   image = dark ? (kDarkWalk + 3 + frame / 6)
@@ -177,7 +178,7 @@ void Player::NormalDarkBurst() {
     image = dark ? kForward[4 - k] : kForward[k];
     return;
   }
-  Play(kSndBorn);
+  SoundBank::PlayEffect(kSndBorn);
   frame = 0;
   state = 0;
   superTimer = dark ? 0 : 1;

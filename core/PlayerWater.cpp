@@ -1,6 +1,7 @@
 // The water style: a caster whose Z is a long cast ending in a burst the
 // arrows steer, three stance spells (heal, icicles, overdrive) and the
 // awakened mode the overdrive opens, in which Z fires free water shots.
+#include "core/SoundBank.h"
 #include "core/PlayerHandlers.h"
 #include "core/PlayerMoves.h"
 
@@ -76,7 +77,7 @@ void SpawnFromTable(Player& p, const Icicle* table, int power, int type) {
 
 // Z in the awakened mode: one or two free water balls aimed by the arrows.
 void AwakenedShot(Player& p) {
-  Play(kSndWaterShot);
+  SoundBank::PlayEffect(kSndWaterShot);
   const int power = 6 * p.attack;
   const int ahead = p.x + p.facing * (p.width + 100) - 100;
   if (PadInput.held[PAD_UP]) {
@@ -112,7 +113,7 @@ void HoldAtCentre(Player& p, int type) {
 
 void SpawnAura(Player& p) {
   p.keptSlot = p.SpawnAttack(0, CentreX(p), CentreY(p), 1.0, ATTACK_WATER_AURA);
-  Play(kSndCast);
+  SoundBank::PlayEffect(kSndCast);
 }
 
 }  // namespace
@@ -188,11 +189,11 @@ void Player::WaterCast() {
       if (landed == 1) {
         if (flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP]) {
           if (PadInput.held[PAD_X]) {
-            Play(kSndHighJump);
+            SoundBank::PlayEffect(kSndHighJump);
             speedY = 19;
           }
         } else if (PadInput.held[PAD_X]) {
-          Play(kSndJump);
+          SoundBank::PlayEffect(kSndJump);
           speedY = 17;
         }
       }
@@ -256,13 +257,13 @@ void Player::WaterDash() {
 
 void Player::WaterDashJump() {
   const bool awakened = Awakened(*this);
-  if (frame == 0) Play(kSndJump);
+  if (frame == 0) SoundBank::PlayEffect(kSndJump);
   ++frame;
   image = kDash + 1 + frame % 8;
   if (awakened) {
     Sway(*this, 12);
     if (PadInput.held[PAD_Z]) {
-      Play(kSndWaterShot);
+      SoundBank::PlayEffect(kSndWaterShot);
       SpawnFromTable(*this, kSixBalls, 6 * attack, ATTACK_WATER_BALL);
       state = 2;
       frame = 0;
@@ -313,11 +314,11 @@ void RunSpell(Player& p) {
     if (p.landed == 1) {
       if (spell != 9 && p.flags[kSkillHighJump] == 1 && PadInput.held[PAD_UP]) {
         if (PadInput.held[PAD_X]) {
-          Play(kSndHighJump);
+          SoundBank::PlayEffect(kSndHighJump);
           p.speedY = 19;
         }
       } else if (spell == 7 ? PadInput.held[PAD_X] : PadInput.pressed[PAD_X]) {
-        Play(kSndJump);
+        SoundBank::PlayEffect(kSndJump);
         p.speedY = 17;
       }
     }
@@ -332,15 +333,15 @@ void RunSpell(Player& p) {
   ++p.frame;
   if (p.frame == 80) {
     if (spell == 7) {
-      Play(kSndHeal);
+      SoundBank::PlayEffect(kSndHeal);
       p.SpawnAttack(0, p.x - 25, p.y - 150, 1.0, ATTACK_WATER_RISE);
       p.regenTimer = kRegenUpdates;
     } else if (spell == 8) {
-      Play(kSndFreeze);
+      SoundBank::PlayEffect(kSndFreeze);
       SpawnFromTable(p, kIcicles, 8 * p.attack, ATTACK_ICICLE);
     } else {
       p.PlayCutIn(p.style - 1);
-      Play(kSndFreeze);
+      SoundBank::PlayEffect(kSndFreeze);
       p.superTimer = kAwakenedUpdates;
       p.keptSlot = p.SpawnAttack(0, CentreX(p), CentreY(p), 1.0, ATTACK_WATER_RING);
     }

@@ -3,6 +3,7 @@
 // speed-star finisher, a steerable invincible flight.
 #include <cmath>
 
+#include "core/SoundBank.h"
 #include "core/PlayerHandlers.h"
 #include "core/PlayerMoves.h"
 
@@ -150,7 +151,7 @@ void Player::WindDash() {
 }
 
 void Player::WindDashJump() {
-  if (frame == 0) Play(kSndJump);
+  if (frame == 0) SoundBank::PlayEffect(kSndJump);
   ++frame;
   image = frame < 54 ? kSpin + frame / 6 : kSpin + 8;
   Sway(*this, 11);

@@ -47,10 +47,10 @@ int QuestionSign::Ask(Player&) {
       }
       if (PadInput.pressed[PAD_DOWN]) {
         c = ANSWER_NO;
-        PlayWindowSound(SND_CURSOR);
+        SoundBank::PlayEffect(SND_CURSOR);
       } else if (PadInput.pressed[PAD_UP]) {
         c = ANSWER_YES;
-        PlayWindowSound(SND_CURSOR);
+        SoundBank::PlayEffect(SND_CURSOR);
       }
       KitClearScreen();
       capture.Draw(0);
@@ -79,14 +79,14 @@ int QuestionSign::Ask(Player&) {
           DrawTextPage(yesPages[p]);
         });
       }
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
   } else {
     ShowUntilDown([&] {
       capture.Draw(1);
       DrawTextPage(noPage);
     });
-    PlayWindowSound(SND_CURSOR);
+    SoundBank::PlayEffect(SND_CURSOR);
   }
 
   capture.Draw(1);

@@ -22,8 +22,6 @@ int TileAt(int x, int y) { return CurrentRoom != nullptr ? CurrentRoom->tiles.Ti
 int MapWidth() { return CurrentRoom != nullptr ? CurrentRoom->tiles.width : 0; }
 int MapHeight() { return CurrentRoom != nullptr ? CurrentRoom->tiles.height : 0; }
 
-void PlayEffect(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
 }  // namespace
 
 void RoomObject::Action(Player&) {}
@@ -156,10 +154,10 @@ int DroppedItem::Update(Player& player) {
 void DroppedItem::Action(Player& player) {
   if (kind == 0) {
     player.AddMoney(amount);
-    PlayEffect(SND_MONEY);
+    SoundBank::PlayEffect(SND_MONEY);
   } else {
     if (kind >= 1 && kind <= PLAYER_ITEM_SLOTS) player.AddItem(kind - 1, 1);  // a full stack swallows it
-    PlayEffect(SND_ITEM);
+    SoundBank::PlayEffect(SND_ITEM);
   }
   active = 0;
 }

@@ -42,25 +42,25 @@ Choice RunSaveWindow(const ScreenCapture& capture, int rows) {
     PadInput.Update();
     if (PadInput.pressed[PAD_Z]) {
       if (c == 0) {
-        PlayWindowSound(SND_ENTER);
+        SoundBank::PlayEffect(SND_ENTER);
         return Choice::Save;
       }
       if (c == 1) {
-        PlayWindowSound(SND_CANCEL);
+        SoundBank::PlayEffect(SND_CANCEL);
         return Choice::Stay;
       }
       return Choice::Switch;
     }
     if (rows == 3 && PadInput.pressed[PAD_A]) {
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       return Choice::Stay;
     }
     if (PadInput.pressed[PAD_DOWN]) {
       if (c < rows - 1) ++c;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     } else if (PadInput.pressed[PAD_UP]) {
       if (c > 0) --c;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     DrawSaveWindow(capture, rows, c);
     if (WindowQuitRequested()) return Choice::Stay;
@@ -87,7 +87,7 @@ void ShowSaveFailed(const ScreenCapture& capture) {
 // Swaps the player into the other story and makes exit 0 of the room a warp
 // without a fade to where that story stands.
 void SwitchStory(Player& player) {
-  PlayWindowSound(SND_ENTER);
+  SoundBank::PlayEffect(SND_ENTER);
   FadeOutScreen();
   player.SwitchStory();
   if (CurrentRoom == nullptr) return;

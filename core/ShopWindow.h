@@ -41,12 +41,12 @@ inline void StepShopCursor(int& c, int last) {
   if (PadInput.pressed[PAD_DOWN]) {
     if (c < last) {
       ++c;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
   } else if (PadInput.pressed[PAD_UP]) {
     if (c > 0) {
       --c;
-      PlayWindowSound(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
   }
 }

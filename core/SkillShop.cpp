@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "core/SkillShop.h"
 
 #include "core/ItemCatalog.h"
@@ -39,18 +40,18 @@ void SkillShop::Action(Player& player) {
   auto input = [&] {
     if (PadInput.pressed[PAD_Z]) {
       if (c == kBack) {
-        PlayWindowSound(SND_CANCEL);
+        SoundBank::PlayEffect(SND_CANCEL);
         return false;
       }
       if (!CanBuy(player, c)) {
-        PlayWindowSound(SND_ERROR);
+        SoundBank::PlayEffect(SND_ERROR);
       } else {
         player.flags[skills[c]] = 1;
         player.AddStars(-costs[c]);
-        PlayWindowSound(SND_MONEY);
+        SoundBank::PlayEffect(SND_MONEY);
       }
     } else if (PadInput.pressed[PAD_A]) {
-      PlayWindowSound(SND_CANCEL);
+      SoundBank::PlayEffect(SND_CANCEL);
       return false;
     } else {
       StepShopCursor(c, kBack);

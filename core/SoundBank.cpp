@@ -112,6 +112,11 @@ void SoundBank::SetVolume(int volume) {
   for (const SoundFile& f : kFiles) KitSetSoundVolume(volume, ::SoundBank.handles[f.slot]);
 }
 
+void SoundBank::PlayEffect(int slot) {
+  if (slot < 0 || slot >= SOUND_BANK_SLOTS) return;
+  KitPlaySound(::SoundBank[slot], KIT_PLAY_BACK, 1);
+}
+
 void SoundBank::PlayBgm(int number) {
   KitStopMusic();
   if (number >= 0 && number < BGM_COUNT) {

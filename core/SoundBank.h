@@ -1,6 +1,6 @@
 // The table of every sound effect, filled once at start-up, and the music
-// starter. Effects are played with KitPlaySound(SoundBank[slot], 1, 1); only
-// the fanfare is played waiting (type 0).
+// starter. Effects are played in the background from their start
+// (SoundBank::PlayEffect); only the fanfare is played waiting (type 0).
 #pragma once
 
 #include <cstddef>
@@ -49,6 +49,9 @@ class SoundBank {
   // Stops the music, starts music `number` looping when it is 0..15, then
   // applies BgmVolume. The same number again restarts it from the top.
   static void PlayBgm(int number);
+  // Plays the effect of `slot` in the background from its start; a slot
+  // outside the table plays nothing.
+  static void PlayEffect(int slot);
 
   int& operator[](int slot) { return handles[slot]; }
   const int& operator[](int slot) const { return handles[slot]; }

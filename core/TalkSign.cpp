@@ -47,7 +47,7 @@ void TalkSign::Action(Player&) {
         DrawTextPage(pages[p]);
       });
     }
-    PlayWindowSound(SND_CURSOR);
+    SoundBank::PlayEffect(SND_CURSOR);
   }
   capture.Draw(1);
   KitFlip();

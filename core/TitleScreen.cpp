@@ -18,8 +18,6 @@ constexpr int kTitleCursorX = 300;
 constexpr int kTitleCursorY = 310;
 constexpr int kTitleCursorStep = 60;
 
-void PlayEffect(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
 void DrawTitle(int cursor) {
   KitClearScreen();
   KitDrawImage(0, 0, ImageBank[IMG_TITLE], 1);
@@ -67,16 +65,16 @@ int RunTitleScreen() {
     }
     PadInput.Update();
     if (PadInput.pressed[PAD_Z]) {
-      PlayEffect(SND_ENTER);
+      SoundBank::PlayEffect(SND_ENTER);
       return cursor;
     }
     // Down is tested first; the sound plays even when the cursor stays.
     if (PadInput.pressed[PAD_DOWN]) {
       cursor = TITLE_CONTINUE;
-      PlayEffect(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     } else if (PadInput.pressed[PAD_UP]) {
       cursor = TITLE_NEW_GAME;
-      PlayEffect(SND_CURSOR);
+      SoundBank::PlayEffect(SND_CURSOR);
     }
     DrawTitle(cursor);
     if (KitProcessMessages() != 0) {

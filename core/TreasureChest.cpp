@@ -58,7 +58,7 @@ void TreasureChest::Action(Player& player) {
       DrawWindowText(570, 170, "↓");
     });
   }
-  PlayWindowSound(SND_CURSOR);
+  SoundBank::PlayEffect(SND_CURSOR);
   if (!full) {
     player.flags[flagIndex] = 1;
     player.AddItem(item, 1);

@@ -39,8 +39,6 @@ void DrawWindowNumber(int x, int y, int value, unsigned int colour) {
 
 void DrawWindowCursor(int x, int y) { KitDrawImage(x, y, ImageBank[IMG_CURSOR], 1); }
 
-void PlayWindowSound(int slot) { KitPlaySound(SoundBank[slot], KIT_PLAY_BACK, 1); }
-
 int WindowQuitRequested() { return KitProcessMessages() != 0 ? 1 : 0; }
 
 int WindowEscapeHeld() { return KitKeyDown(KIT_KEY_ESCAPE) ? 1 : 0; }

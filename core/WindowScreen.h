@@ -36,8 +36,6 @@ void DrawWindowText(int x, int y, const char* text, unsigned int colour = Window
 void DrawWindowNumber(int x, int y, int value, unsigned int colour = WindowWhite());
 void DrawWindowCursor(int x, int y);
 
-// Effects start in the background from the top.
-void PlayWindowSound(int slot);
 // 1 once the window was closed (quit request); pumps the kit's messages.
 int WindowQuitRequested();
 int WindowEscapeHeld();

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/ArenaFighters.h"
 
 #include "core/Player.h"
@@ -323,7 +324,7 @@ void DandyBoss::Think(Player&) {
       Trail(*this, step, 3);
       break;
     case 4: {
-      if (step == 0) PlayEnemySound(kWarpSound);
+      if (step == 0) SoundBank::PlayEffect(kWarpSound);
       ++step;
       invincible = 1;  // no hit lands while it warps
       const int dir = DandyDir(*this);
@@ -518,7 +519,7 @@ void BommerBoss::Think(Player& player) {
     case 6: {
       if (frame == 0) {
         facing = Turned(facing);
-        PlayEnemySound(kRunSound);
+        SoundBank::PlayEffect(kRunSound);
       }
       Trail(*this, frame, 5);
       Show(*this, kBommerSheet, 2);

@@ -114,7 +114,7 @@ void BlockMimic2Enemy::Think(Player& player) {
 // Put together from the four corner quarters, never mirrored; the trail and
 // the shots come after the body.
 void BlockMimic2Enemy::Draw() {
-  if (invincible % 4 < 2) {
+  if (FigureShownWhileInvincible(invincible)) {
     DrawImageAtCamera(x, y, SlotImage(SheetCell(kMimic2Sheet, 0)), 1);
     DrawImageAtCamera(x + 25, y, SlotImage(SheetCell(kMimic2Sheet, 3)), 1);
     DrawImageAtCamera(x, y + 25, SlotImage(SheetCell(kMimic2Sheet, 12)), 1);

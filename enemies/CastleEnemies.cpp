@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/CastleEnemies.h"
 
 #include <cmath>
@@ -191,8 +192,7 @@ void RmentaiEnemy::Think(Player&) {
 
 // Turned about its centre in step with the firing points.
 void RmentaiEnemy::Draw() {
-  const int blink = invincible % 4;
-  if (blink != 2 && blink != 3)
+  if (FigureShownWhileInvincible(invincible))
     DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1.0, aiVarB * kSpinStep,
                              SlotImage(image), 250);
   trail.Draw(110);
@@ -560,7 +560,7 @@ void DeathBoss::Think(Player& player) {
     }
     case DEATH_CROSS: {
       if (frame == 0) {
-        PlayEnemySound(SND_LASER);
+        SoundBank::PlayEffect(SND_LASER);
         DarkCross(*this, player);
       }
       const int c = ++frame;
@@ -571,7 +571,7 @@ void DeathBoss::Think(Player& player) {
     case DEATH_SPIRAL: {
       const int f = frame;
       if (f < 50 && f % 3 == 0) {
-        if (f % 12 == 0) PlayEnemySound(SND_LASER);
+        if (f % 12 == 0) SoundBank::PlayEffect(SND_LASER);
         SpawnAttack(attack, CentreX(*this) - 50, CentreY(*this) - 50, f * kSpiralTurn,
                     ATTACK_DARK_BALL);
       }
@@ -587,7 +587,7 @@ void DeathBoss::Think(Player& player) {
         aiVarB = y + height < player.y + player.height ? 1 : 0;
         Move(facing * 6 - 3, 0);
         Move(0, aiVarB * 6 - 3);
-        if (frame % 20 == 0) PlayEnemySound(SND_SYURI);
+        if (frame % 20 == 0) SoundBank::PlayEffect(SND_SYURI);
       }
       const int c = ++frame;
       if (c > 180) EndState(*this, DEATH_RECOIL);
@@ -595,7 +595,7 @@ void DeathBoss::Think(Player& player) {
       break;
     }
     case DEATH_RECOIL: {
-      if (frame == 0) PlayEnemySound(SND_VOICE9);
+      if (frame == 0) SoundBank::PlayEffect(SND_VOICE9);
       image = SheetCell(kDeathSheet, 3);
       Move(6 - 12 * facing, 0);
       Move(0, 6 - 12 * aiVarB);

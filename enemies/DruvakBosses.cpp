@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/DruvakBosses.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ void DropWave(Enemy& e, int x, int y) { e.SpawnAttack(WavePower(e), x, y, 1, ATT
 void HandDeath(Enemy& e, int sheet) {
   const int f = e.frame;
   if (f == 0) {
-    PlayEnemySound(SND_NOCHI00);
+    SoundBank::PlayEffect(SND_NOCHI00);
     if (e.attackCount > 0) e.attacks[0].live = 0;
   }
   if (f < 28) e.image = SheetCell(sheet, f % 2);
@@ -125,7 +126,7 @@ void DruvakBoss::Think(Player& player) {
     case 4: {
       if (frame == 0) {
         needleBranch = hp < kWideWavesHp ? 1 : 0;
-        PlayEnemySound(kSndBorn);
+        SoundBank::PlayEffect(kSndBorn);
         SpawnAttack(2 * attack, player.x - 160, player.y, 0, ATTACK_DARK_ORB);
         SpawnAttack(2 * attack, player.x + player.width + 100, player.y, 1, ATTACK_DARK_ORB);
       }
@@ -176,13 +177,13 @@ void DruvakBoss::Think(Player& player) {
     case STATE_DEATH: {
       const int f = frame;
       if (f == 0) {
-        PlayEnemySound(SND_NOCHI00);
+        SoundBank::PlayEffect(SND_NOCHI00);
         if (attackCount > 0) attacks[0].live = 0;
       }
       if (f < kExplosionStart) {
         image = SheetCell(kDruvakSheet, f % 2);
       } else if (f < kDeathEnd) {
-        if (f == kExplosionStart) PlayEnemySound(kSndBom2);
+        if (f == kExplosionStart) SoundBank::PlayEffect(kSndBom2);
         image = SheetCell(kExplosionSheet, (f - kExplosionStart) / 4);
       }
       if (f == kDeathEnd) alive = 0;
@@ -195,7 +196,7 @@ void DruvakBoss::Think(Player& player) {
 }
 
 void DruvakBoss::Draw() {
-  if (invincible % 4 < 2) {
+  if (FigureShownWhileInvincible(invincible)) {
     if (hp < kLastPhaseHp) {
       KitSetDrawBrightness(255, 100, 100);
       DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, step * 0.06283185241, SlotImage(image), 250);
@@ -203,10 +204,7 @@ void DruvakBoss::Draw() {
     } else {
       const bool tinted = hp < kWideWavesHp;
       if (tinted) KitSetDrawBrightness(255, 100, 100);
-      if (facing == 1)
-        DrawImageAtCamera(x, y, SlotImage(image), 1);
-      else
-        DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
+      DrawFigure();
       if (tinted) KitSetDrawBrightness(255, 255, 255);
     }
   }

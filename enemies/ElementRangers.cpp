@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/ElementRangers.h"
 
 #include <cstdlib>
@@ -154,11 +155,7 @@ void BackToChoosing(Enemy& e) {
 }
 
 void DrawBodyFacing(Enemy& e) {
-  if (e.invincible % 4 >= 2) return;
-  if (e.facing == 1)
-    DrawImageAtCamera(e.x, e.y, SlotImage(e.image), 1);
-  else
-    DrawImageMirroredAtCamera(e.x, e.y, SlotImage(e.image), e.width);
+  if (FigureShownWhileInvincible(e.invincible)) e.DrawFigure();
 }
 
 }  // namespace
@@ -205,7 +202,7 @@ void HirengerBoss::Think(Player& player) {
       // Flame charge: hover, then run ahead with a slash held in front; the
       // slash's slot is kept in roll.
       if (frame == 0) {
-        PlayEnemySound(SND_REN_FIRE);
+        SoundBank::PlayEffect(SND_REN_FIRE);
         roll = 0;
         image = SheetCell(kFireSheet, 2);
       }
@@ -251,7 +248,7 @@ void KazerengerBoss::Think(Player& player) {
       if (std::abs(x - player.x) < 60 && landed == 1 && r < 50)
         aiVarB = RoomKillCount() == kLastOneStanding ? 120 : 130;
     } else {
-      if (aiVarB == 120) PlayEnemySound(SND_REN_WIND);
+      if (aiVarB == 120) SoundBank::PlayEffect(SND_REN_WIND);
       image = SheetCell(kWindSheet, 2);
       if (aiVarB == 100) {
         SpawnAttack(attack, x - 25, y, ENEMY_PI / 2, ATTACK_TORNADO);
@@ -359,7 +356,7 @@ void MizurengerBoss::Think(Player& player) {
     case STATE_ATTACK: {
       if (frame == 0) FacePlayer(*this, player);
       const int c = ++frame;
-      if (c == 60) PlayEnemySound(SND_REN_WATER);
+      if (c == 60) SoundBank::PlayEffect(SND_REN_WATER);
       image = SheetCell(kWaterSheet, 0);
       const double aim = AimCentreAt(*this, player);
       // The end tests are >= so that a kill count turning 3 in the middle
@@ -400,7 +397,7 @@ void TsuchirengerBoss::Think(Player& player) {
       const int dx = (player.x + player.width / 2) - (x + width / 2);
       const int dy = (player.y + player.height / 2) - (y + height / 2);
       if (static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy <= 10000) {
-        PlayEnemySound(SND_REN_EARTH);
+        SoundBank::PlayEffect(SND_REN_EARTH);
         aiVarB = 120;
       } else if (frame % 120 == 10 && landed == 1 && RoomKillCount() == kLastOneStanding) {
         SpawnAttack(attack, x + width / 2, y + height - 30, 0, ATTACK_EARTH_WAVE);

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/ElementSouls.h"
 
 #include "core/Player.h"
@@ -89,7 +90,7 @@ void SoulThink(Enemy& e, Player& player, const SoulRow& row) {
     case STATE_GROUND:
       if (row.soul == SOUL_EARTH) {
         if (e.frame == 0) {
-          PlayEnemySound(kEarthWaveVoice);
+          SoundBank::PlayEffect(kEarthWaveVoice);
           const int sx = e.x + e.width / 2;
           e.SpawnAttack(e.attack, sx, e.y, 0, ATTACK_EARTH_WAVE);
           e.SpawnAttack(e.attack, sx, e.y, 1, ATTACK_EARTH_WAVE);

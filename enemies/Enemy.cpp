@@ -99,12 +99,6 @@ void Enemy::Think(Player&) {}
 
 void Enemy::Draw() {
   trail.Draw(kTrailAlpha);
-  const int blink = invincible % 4;
-  if (blink != 2 && blink != 3) {
-    if (facing == 1)
-      DrawImageAtCamera(x, y, SlotImage(image), 1);
-    else
-      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
-  }
+  if (FigureShownWhileInvincible(invincible)) DrawFigure();
   DrawAttacks();
 }

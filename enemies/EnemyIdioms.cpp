@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/EnemyIdioms.h"
 
 #include <cmath>
@@ -6,11 +7,6 @@
 #include "core/Room.h"
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
-
-void PlayEnemySound(int soundSlot) {
-  if (soundSlot < 0 || soundSlot >= SOUND_BANK_SLOTS) return;
-  KitPlaySound(SoundBank[soundSlot], 1, 1);
-}
 
 int SheetCell(int firstSlot, int cell) {
   const int slot = firstSlot + cell;
@@ -64,7 +60,7 @@ int EnterDeathIfKilled(Enemy& e) {
 void RunDeathSequence(Enemy& e, int firstSlot, const DeathForm& form) {
   const int f = e.frame;
   if (f == 0) {
-    PlayEnemySound(form.sound);
+    SoundBank::PlayEffect(form.sound);
     if (form.bodyOff && e.hasBodyHit == 1 && e.attackCount > 0) e.attacks[0].live = 0;
   }
   // Past the last frame the enemy is gone, so no cell is chosen for it.

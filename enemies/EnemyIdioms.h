@@ -41,8 +41,6 @@ void SetFigures(Enemy& e, const EnemyFigures& figures);
 // drops, then its respawn.
 void SetUpWithoutDrops(Enemy& e, const EnemyFigures& figures);
 
-// Every enemy sound: in the background, from the start.
-void PlayEnemySound(int soundSlot);
 
 // Bank slot of cell `cell` of the sheet whose first bank slot is `firstSlot`
 // (figures hold slots, as the actors do; the blank slot when out of the bank).

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/FireEarthTempleBosses.h"
 
 #include "core/Player.h"
@@ -96,7 +97,7 @@ void FireSpread(Enemy& e) {
   Jitter(e);
   ++e.frame;
   const int f = e.frame;
-  if (f == 5) PlayEnemySound(kFeni01);
+  if (f == 5) SoundBank::PlayEffect(kFeni01);
   if (f >= 30 && f <= 50 && f % 5 == 0) {
     e.SpawnAttack(e.attack, CentreX(e) + 15, CentreY(e), ENEMY_PI / 4, ATTACK_FIRE_SHOT);
     e.SpawnAttack(e.attack, CentreX(e) - 15, CentreY(e), 3 * ENEMY_PI / 4, ATTACK_FIRE_SHOT);
@@ -107,7 +108,7 @@ void FireSpread(Enemy& e) {
 void RingBurst(Enemy& e, const Player& player, int power) {
   ++e.frame;
   const int f = e.frame;
-  if (f == 5) PlayEnemySound(kFeni02);
+  if (f == 5) SoundBank::PlayEffect(kFeni02);
   if (f == 20) {
     const int cx = CentreX(e);
     const int cy = CentreY(e);
@@ -150,7 +151,7 @@ void Strafe(Enemy& e, bool second) {
     EndState(e, e.aiVarA);
     return;
   }
-  if (f == 0) PlayEnemySound(kFeni00);
+  if (f == 0) SoundBank::PlayEffect(kFeni00);
   if ((f >= 60 && f < 90) || (f >= 150 && f < 210) || (f >= 270 && f < 300))
     e.x -= 4;
   else if ((f >= 90 && f < 150) || (f >= 210 && f < 270))
@@ -267,7 +268,7 @@ void Spit(Enemy& e, const WormRow& row) {
   ++e.frame;
   e.image = SheetCell(row.sheet, 0);
   const int f = e.frame;
-  if (f == 5) PlayEnemySound(kFeni01);
+  if (f == 5) SoundBank::PlayEffect(kFeni01);
   if (f >= 30 && f <= 50 && f % 5 == 0) {
     const int sx = e.x + 170 * e.facing;
     const double dir = ENEMY_PI - ENEMY_PI * e.facing;
@@ -286,7 +287,7 @@ void Throw(Enemy& e, const Player& player, const WormRow& row) {
   ++e.frame;
   e.image = SheetCell(row.sheet, 2);
   const int f = e.frame;
-  if (f == 5) PlayEnemySound(kBmimi00);
+  if (f == 5) SoundBank::PlayEffect(kBmimi00);
   if (f == 20 || f == 40 || f == 60) {
     const int sx = e.x + 120 * e.facing;
     const int sy = e.y + e.height / 2 - 15;
@@ -309,12 +310,12 @@ void Sweep(Enemy& e, const WormRow& row) {
   const int f = e.frame;
   if (f == 5) {
     e.aiVarA = 0;
-    PlayEnemySound(kBmimi01);
+    SoundBank::PlayEffect(kBmimi01);
   }
   if (f >= 30 && f <= 150) {
     const int phase = f % 30;
     if (phase == 0 || phase == 10 || phase == 15) {
-      PlayEnemySound(kBmimi00);
+      SoundBank::PlayEffect(kBmimi00);
       const double turn = e.aiVarA * ENEMY_PI / 4;
       if (e.facing == 1)
         e.SpawnAttack(e.attack, e.x + 120, e.y + 15, turn, ATTACK_EARTH_ROCK);
@@ -336,13 +337,13 @@ void Rain(Enemy& e, const WormRow& row) {
   ++e.frame;
   e.image = SheetCell(row.sheet, 5);
   const int f = e.frame;
-  if (f == 5) PlayEnemySound(kBmimi02);
+  if (f == 5) SoundBank::PlayEffect(kBmimi02);
   const int sx = e.x + 170 * e.facing;
   const int sy = e.y + 15;
   const int rocksFrom = row.second ? 150 : 210;
   const int rocksTo = row.second ? 499 : 699;
   if (f >= rocksFrom && f <= rocksTo && f % 5 == 0) {
-    PlayEnemySound(kBmimi00);
+    SoundBank::PlayEffect(kBmimi00);
     e.SpawnAttack(e.attack, sx, sy, KitRandom(500) * 0.006283185307, ATTACK_EARTH_ROCK);
   }
   if (row.second && f >= 500 && f <= 599 && f % 10 == 0)

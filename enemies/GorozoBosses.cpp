@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/GorozoBosses.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ void FireballRun(Enemy& e, bool waves) {
   ++e.frame;
   if (e.Move(e.aiVarA, 0) == 1) e.aiVarA = -e.aiVarA;
   if (e.frame % 30 == 0) {
-    if (waves) PlayEnemySound(kSndVoice9);
+    if (waves) SoundBank::PlayEffect(kSndVoice9);
     if (waves && (e.frame == 30 || e.frame == 240)) {
       e.SpawnAttack(e.attack, e.x, e.y, 1, ATTACK_FIRE_WAVE);
       e.SpawnAttack(e.attack, e.x, e.y, 0, ATTACK_FIRE_WAVE);
@@ -98,7 +99,7 @@ void FireballRun(Enemy& e, bool waves) {
 void WindVolley(Enemy& e, const Player& player, int last) {
   ++e.frame;
   if (e.frame % 10 == 0) {
-    PlayEnemySound(kSndVoice9);
+    SoundBank::PlayEffect(kSndVoice9);
     const double aim = AimAt(e, player);
     const int r = KitRandom(100);
     e.SpawnAttack(e.attack, e.x + (e.width + 30) * e.facing - 30, e.y,
@@ -109,7 +110,7 @@ void WindVolley(Enemy& e, const Player& player, int last) {
 
 // The laser dive into the lower left corner and the beams across.
 void LaserDive(Enemy& e, bool third) {
-  if (e.frame == 0) PlayEnemySound(kSndVoice8);
+  if (e.frame == 0) SoundBank::PlayEffect(kSndVoice8);
   const int f = ++e.frame;
   const int power = 3 * e.attack;
   if (f > 60 && f < 100) {
@@ -127,7 +128,7 @@ void LaserDive(Enemy& e, bool third) {
   if (f == 150) e.SpawnAttack(power, e.x + e.width, e.y, 0, ATTACK_WIND_LASER);
   if (f > 210 && f < 230) e.Move(-100, 0);
   if (f == 230) {
-    PlayEnemySound(kSndVoice9);
+    SoundBank::PlayEffect(kSndVoice9);
     e.SpawnAttack(power, e.x, e.y, 1, ATTACK_WIND_LASER);
   }
   if (f == 260) EndAttack(e);
@@ -139,7 +140,7 @@ void Gorozo1Attack(Enemy& e, const Player& player) {
     case 2:
       if (++e.frame > 30) {
         EndAttack(e);
-        PlayEnemySound(kSndFreeze);
+        SoundBank::PlayEffect(kSndFreeze);
         IcicleBurst(e);
       }
       break;
@@ -152,7 +153,7 @@ void Gorozo1Attack(Enemy& e, const Player& player) {
     case 5:
       ++e.frame;
       if (e.frame % 5 == 0) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         const double first = RandomCircleAngle();
         e.SpawnAttack(e.attack, e.x + e.width, e.y, first, ATTACK_EARTH_PELLET);
         const double second = RandomCircleAngle();
@@ -182,7 +183,7 @@ void Gorozo2Attack(Enemy& e, const Player& player) {
     case 2:
       ++e.frame;
       if (e.frame == 30) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         IcicleBurst(e);
       }
       if (e.frame > 60) {
@@ -199,7 +200,7 @@ void Gorozo2Attack(Enemy& e, const Player& player) {
     case 5:
       ++e.frame;
       if (e.frame % 3 == 0) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         JitteredPellet(e, e.x + e.width);
         JitteredPellet(e, e.x);
       }
@@ -221,7 +222,7 @@ void Gorozo3Attack(Enemy& e) {
   switch (e.state) {
     case 3:
       if (c % 20 == 0) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         const double a = c * ENEMY_TWO_PI / 1000 - kPi / 2;
         e.SpawnAttack(e.attack, px, py, a, ATTACK_FIRE_PELLET);
         e.SpawnAttack(e.attack, px, py, kPi - a, ATTACK_FIRE_PELLET);
@@ -229,14 +230,14 @@ void Gorozo3Attack(Enemy& e) {
       break;
     case 4:
       if (c % 20 == 0) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         for (int k = 0; k < 4; ++k)
           e.SpawnAttack(e.attack, px, py, c * kPi / 100 + 3 * k * kPi / 100, ATTACK_EARTH_PELLET);
       }
       break;
     case 5:
       if (c % 15 == 0) {
-        PlayEnemySound(kSndVoice9);
+        SoundBank::PlayEffect(kSndVoice9);
         static constexpr int kTypes[4] = {ATTACK_EARTH_PELLET, ATTACK_WIND_SHOT,
                                           ATTACK_WATER_PELLET, ATTACK_FIRE_PELLET};
         for (int type : kTypes) {

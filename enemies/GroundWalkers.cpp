@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/GroundWalkers.h"
 
 #include "core/Player.h"
@@ -64,7 +65,7 @@ void MekaniThink(Enemy& e, int sheet) {
       break;
     }
     case kRestState:
-      if (e.frame == 0) PlayEnemySound(kMekaniSound);
+      if (e.frame == 0) SoundBank::PlayEffect(kMekaniSound);
       e.image = SheetCell(sheet, 0);
       ++e.frame;
       if (e.frame >= 40) {

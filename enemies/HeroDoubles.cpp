@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/HeroDoubles.h"
 
 #include <cstdlib>
@@ -251,7 +252,7 @@ void WaterMove(Enemy& e, const Player& player) {
     case 5:
       if (f == 0) {
         e.step = e.SpawnAttack(0, cx, cy, 1, ATTACK_WATER_AURA);
-        PlayEnemySound(kCastSound);
+        SoundBank::PlayEffect(kCastSound);
       }
       if (f < 80) MoveKeptShot(e, e.step, cx, cy);
       CastImage(e, f, 80);
@@ -274,11 +275,11 @@ void WaterMove(Enemy& e, const Player& player) {
     case 7:
       if (f == 0) {
         e.SpawnAttack(0, cx, cy, 1, ATTACK_WATER_AURA);
-        PlayEnemySound(kCastSound);
+        SoundBank::PlayEffect(kCastSound);
       }
       CastImage(e, f, 60);
       if (f == 80) {
-        PlayEnemySound(kFreezeSound);
+        SoundBank::PlayEffect(kFreezeSound);
         const int power = 6 * e.attack;
         e.SpawnAttack(power, e.x + e.width, cy - 100, -ENEMY_PI / 4, ATTACK_ICICLE);
         e.SpawnAttack(power, e.x + e.width, cy, ENEMY_PI / 4, ATTACK_ICICLE);
@@ -316,7 +317,7 @@ void WindMove(Enemy& e) {
     case 8: {
       const int f = e.frame;
       if (f == 30) {
-        PlayEnemySound(kAirRideSound);
+        SoundBank::PlayEffect(kAirRideSound);
         e.step = e.SpawnAttack(static_cast<int>(2.3 * e.attack), e.x - 75, e.y - 50, e.facing,
                                ATTACK_AIR_BLAST);
       }
@@ -417,13 +418,7 @@ void RecordShownTrail(Enemy& e, int interval, int frame, int maxCount) {
 void DrawDarkDouble(Enemy& e) {
   e.trail.Draw(kTrailAlpha);
   KitSetDrawBrightness(kDarkBrightness, kDarkBrightness, kDarkBrightness);
-  const int blink = e.invincible % 4;
-  if (blink != 2 && blink != 3) {
-    if (e.facing == 1)
-      DrawImageAtCamera(e.x, e.y, SlotImage(e.image), 1);
-    else
-      DrawImageMirroredAtCamera(e.x, e.y, SlotImage(e.image), e.width);
-  }
+  if (FigureShownWhileInvincible(e.invincible)) e.DrawFigure();
   for (int i = 0; i < e.attackCount && i < static_cast<int>(e.attacks.size()); ++i) {
     if (e.attacks[i].type != 0) e.attacks[i].Draw();
   }
@@ -448,7 +443,7 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       return 1;
     }
     case DOUBLE_DASH:
-      if (e.frame == 0) PlayEnemySound(kDashSound);
+      if (e.frame == 0) SoundBank::PlayEffect(kDashSound);
       e.Move(look.dashSpeed * forward, 0);
       if (look.dashCell < 0)
         Show(e, look.sheet2, 0);
@@ -474,13 +469,13 @@ int RunDoubleSharedState(Enemy& e, const DoubleLook& look) {
       e.state = DOUBLE_DASH;
       return 1;
     case DOUBLE_JUMP:
-      PlayEnemySound(kJumpSound);
+      SoundBank::PlayEffect(kJumpSound);
       e.step = 0;
       e.speedY = 17;
       e.state = DOUBLE_AIR;
       return 1;
     case DOUBLE_DASH_JUMP:
-      if (e.frame == 0) PlayEnemySound(kJumpSound);
+      if (e.frame == 0) SoundBank::PlayEffect(kJumpSound);
       ++e.frame;
       if (look.windSomersault) {
         Show(e, look.sheet2, e.frame <= 53 ? (e.frame % 54) / 6 : 8);

@@ -459,11 +459,6 @@ void Horigod3Boss::Draw() {
                              SlotImage(SheetCell(kHorigod3Sheet, kRingCell)), 170);
   }
   KitSetDrawBrightness(255, 255, 255);
-  if (invincible % 4 < 2) {
-    if (facing == 1)
-      DrawImageAtCamera(x, y, SlotImage(image), 1);
-    else
-      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
-  }
+  if (FigureShownWhileInvincible(invincible)) DrawFigure();
   DrawAttacks();
 }

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/KingBoss.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ void KingBoss::Think(Player& player) {
   if (element == kIce && money - hp >= kShieldBreak) {
     element = kDark;
     money = 0;
-    PlayEnemySound(kSndClash);
+    SoundBank::PlayEffect(kSndClash);
   }
 
   switch (state) {
@@ -177,7 +178,7 @@ void KingBoss::Think(Player& player) {
       image = SheetCell(kSheet, CellAlternating(c, 10));
       if (c == 20) {
         const int n = hp > 300000 ? 14 : hp > 200000 ? 10 : 6;
-        PlayEnemySound(kSndFwave);
+        SoundBank::PlayEffect(kSndFwave);
         const double a = AimCentreAt(*this, player);
         for (int i = 0; i < 40; ++i) {
           const int r = KitRandom(100);
@@ -195,7 +196,7 @@ void KingBoss::Think(Player& player) {
     case kMarch: {
       const int c = ++frame;
       if (c < 1000) {
-        if (c % 8 == 0) PlayEnemySound(kSndStep);
+        if (c % 8 == 0) SoundBank::PlayEffect(kSndStep);
         image = SheetCell(kSheet, (c / 10) % 2);
         if (Move(facing * 12 - 6, 0) == 1) frame = 1000;
       } else if (c == 1001) {
@@ -203,7 +204,7 @@ void KingBoss::Think(Player& player) {
         speedY = 22;
       }
       if ((c >= 1030 && c < 1060) || (c >= 1090 && c < 1120)) {
-        if (c == 1030 || c == 1090) PlayEnemySound(kSndIssen);
+        if (c == 1030 || c == 1090) SoundBank::PlayEffect(kSndIssen);
         const int p = attack / 2;
         SpawnAttack(p, x + 35, y + 35, facing, ATTACK_WIND_CUTTER);
         SpawnAttack(p, x + 35, y + 70, facing, ATTACK_WIND_CUTTER);
@@ -222,7 +223,7 @@ void KingBoss::Think(Player& player) {
       const int f = frame;
       image = SheetCell(kSheet, (f / 10) % 2);
       if (f == 0) FacePlayer(*this, player);
-      if (f % 15 == 0) PlayEnemySound(kSndStep);
+      if (f % 15 == 0) SoundBank::PlayEffect(kSndStep);
       const int s = hp > 300000 ? 5 : hp > 200000 ? 6 : 7;
       if (Move(Ahead(*this, s), 0) == 1) facing = 1 - facing;
       if (++frame == 30) state = kChoose;
@@ -269,7 +270,7 @@ void KingBoss::Think(Player& player) {
     case kEarthCross: {
       const int c = ++frame;
       image = SheetCell(kSheet, CellAlternating(c, 10));
-      if (c == 20) PlayEnemySound(kSndFwave);
+      if (c == 20) SoundBank::PlayEffect(kSndFwave);
       if (c == 20 || c == 25) {
         const int type = hp > 200000 ? ATTACK_EARTH_PELLET : ATTACK_EARTH_ROCK;
         const int sx = x + width / 2 - 15;
@@ -310,7 +311,7 @@ void KingBoss::Think(Player& player) {
         if (c < 130) {
           Hover(*this);
         } else if (c < 190) {
-          if (c == 130) PlayEnemySound(kSndJudge);
+          if (c == 130) SoundBank::PlayEffect(kSndJudge);
           image = SheetCell(kSheet, CellAlternating(c, 5));
           Hover(*this);
           for (int k = 75; k <= 375; k += 75) {
@@ -332,7 +333,7 @@ void KingBoss::Think(Player& player) {
           image = SheetCell(kSheet, CellAlternating(c, 5));
           Hover(*this);
           if (c % 15 == 0) {
-            PlayEnemySound(kSndTumuji);
+            SoundBank::PlayEffect(kSndTumuji);
             const int o = c < 310 ? c : 620 - c;
             const int ex = x + width / 2 - 25;
             const int ey = y + height / 2 - 25;
@@ -353,7 +354,7 @@ void KingBoss::Think(Player& player) {
           image = SheetCell(kSheet, CellAlternating(c, 5));
           Hover(*this);
           const int every = c < 280 ? 10 : c < 430 ? 7 : 5;
-          if (c % (3 * every) == 0) PlayEnemySound(kSndBall);
+          if (c % (3 * every) == 0) SoundBank::PlayEffect(kSndBall);
           if (c % every == 0) SpawnAttack(attack, bx + KitRandom(800), by, kPi / 2, ATTACK_EARTH_BOLT);
         } else if (c == 730) {
           for (int k = 0; k < 10; ++k) SpawnAttack(attack, bx + 80 * k, by, kPi / 2, ATTACK_EARTH_BOLT);
@@ -415,9 +416,9 @@ void KingBoss::Think(Player& player) {
         aiVarA = player.x;
         speedY = 8;
         FacePlayerStrict(*this, player);
-        PlayEnemySound(kSndStep);
+        SoundBank::PlayEffect(kSndStep);
       }
-      if (f == 8) PlayEnemySound(kSndStep);
+      if (f == 8) SoundBank::PlayEffect(kSndStep);
       if (f >= 16 && f < 50) {
         Move(facing * 50 - 25, 0);
         image = SheetCell(kSheet, 2);
@@ -455,7 +456,7 @@ void KingBoss::OnHit() {
   if (money >= kShieldBreak) {
     attack = kNormalAttack;
     money = 0;
-    PlayEnemySound(kSndClash);
+    SoundBank::PlayEffect(kSndClash);
   }
 }
 
@@ -467,12 +468,7 @@ void KingBoss::Draw() {
     DrawImageFacingAlphaAtCamera(x - 150, y - 30, 0, SlotImage(wing), 170);
     DrawImageFacingAlphaAtCamera(x + width - 50, y - 30, 1, SlotImage(wing), 170);
   }
-  if (invincible % 4 < 2) {
-    if (facing == 1)
-      DrawImageAtCamera(x, y, SlotImage(image), 1);
-    else
-      DrawImageMirroredAtCamera(x, y, SlotImage(image), width);
-  }
+  if (FigureShownWhileInvincible(invincible)) DrawFigure();
   if (element == kIce) DrawShieldPieces(x, y, SheetCell(kIceSlot, 0), money - hp);
   if (attack == kFlameAttack) DrawShieldPieces(x, y, SheetCell(kFlameSlot, 0), money);
 }

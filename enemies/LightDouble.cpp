@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/LightDouble.h"
 
 #include <cstdlib>
@@ -117,12 +118,12 @@ void FireBurst(Enemy& e, int r) {
 }
 
 void LightBurst(Enemy& e) {
-  if (e.frame == 0) PlayEnemySound(kBurstSound);
+  if (e.frame == 0) SoundBank::PlayEffect(kBurstSound);
   if (e.landed == 0) e.speedY = 1;  // hangs in the air while it shoots
   ++e.frame;
   Show(e, 4 + (e.frame % 4) / 2);
   if (e.frame == 30) {
-    PlayEnemySound(kShotSound);
+    SoundBank::PlayEffect(kShotSound);
     const int r = KitRandom(10);
     e.roll = r;
     FireBurst(e, r);
@@ -135,7 +136,7 @@ void LightBeam(Enemy& e) {
   const int cy = e.y + e.height / 2;
   if (e.frame == 0) {
     e.step = e.SpawnAttack(0, cx, cy, 1, ATTACK_LIGHT_AURA);
-    PlayEnemySound(kCastSound);
+    SoundBank::PlayEffect(kCastSound);
     // Hurt, it charges faster; strict tests, unlike the bands.
     if (e.hp < 3 * e.maxHp / 5)
       e.frame = 20;
@@ -148,7 +149,7 @@ void LightBeam(Enemy& e) {
   ++e.frame;
   Show(e, 5);
   if (e.frame == 70) {
-    PlayEnemySound(kBeamSound);
+    SoundBank::PlayEffect(kBeamSound);
     e.SpawnAttack(e.attack / 2, e.x + e.facing * e.width, e.y, e.facing, ATTACK_LIGHT_BEAM);
   }
   if (e.frame >= 130) {
@@ -158,7 +159,7 @@ void LightBeam(Enemy& e) {
 }
 
 void DropOrb(Enemy& e, int x) {
-  PlayEnemySound(kShotSound);
+  SoundBank::PlayEffect(kShotSound);
   e.SpawnAttack(static_cast<int>(1.3 * e.attack), x, e.y - 300, 1, ATTACK_LIGHT_ORB);
 }
 

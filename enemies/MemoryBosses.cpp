@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/MemoryBosses.h"
 
 #include <cmath>
@@ -196,7 +197,7 @@ void Nochi10Boss::Think(Player& player) {
         EndState(*this, N10_HOPS);
       } else {
         FacePlayer(*this, player);
-        PlayEnemySound(SND_NOCHI01);
+        SoundBank::PlayEffect(SND_NOCHI01);
         speedY = kBigJump;
       }
       if (step == 10) step = 0;
@@ -235,7 +236,7 @@ void Nochi10Boss::Think(Player& player) {
         FacePlayer(*this, player);
       } else if (c < 300) {
         if (c % 30 == 0) {
-          PlayEnemySound(SND_NOCHI01);
+          SoundBank::PlayEffect(SND_NOCHI01);
           speedY = 10;
         }
         if (landed == 0 && speedY == 0) WaterShotPair(*this);
@@ -299,7 +300,7 @@ void SpawnDrips(Enemy& e, DripFormation formation) {
 }
 
 void StartRain(Enemy& e, DripFormation formation) {
-  PlayEnemySound(SND_INN);
+  SoundBank::PlayEffect(SND_INN);
   SpawnDrips(e, formation);
 }
 
@@ -347,7 +348,7 @@ void MadBoss::Think(Player& player) {
       const int c = ++frame;
       image = SheetCell(kMadSheet, 3);
       if (c == 20) {
-        PlayEnemySound(SND_FWAVE);
+        SoundBank::PlayEffect(SND_FWAVE);
         const double aim = AimCentreAt(*this, player);
         for (int i = 0; i < 30; ++i) {
           const int r = KitRandom(100);
@@ -436,7 +437,7 @@ void Formation(Enemy& e, const Offset (&points)[N], int power, double angle, int
 int TwoWay() { return 2 * KitRandom(1) - 1; }
 
 void AnimateUpepe(Enemy& e, int c) {
-  if (c % 10 == 5) PlayEnemySound(SND_UPEPE);
+  if (c % 10 == 5) SoundBank::PlayEffect(SND_UPEPE);
   e.image = SheetCell(kMasterSheet, ((c / 5) % 2) * 2);
 }
 
@@ -484,7 +485,7 @@ void MasterBoss::Think(Player& player) {
         roll = r;
         EndState(*this, STATE_AIRBORNE);
         const double aim = AimCentreAt(*this, player);
-        PlayEnemySound(SND_UPEPE);
+        SoundBank::PlayEffect(SND_UPEPE);
         if (r < 30)
           Formation(*this, kWindShotFormation, static_cast<int>(attack * 0.5), aim, ATTACK_WIND_SHOT);
         else if (r < 60)
@@ -507,7 +508,7 @@ void MasterBoss::Think(Player& player) {
         element = kChargeElement;
         hasBodyHit = 1;
       } else if (c == 61) {
-        PlayEnemySound(SND_UPEPE);
+        SoundBank::PlayEffect(SND_UPEPE);
         const double aim = AimCentreAt(*this, player);
         aiVarA = static_cast<int>(std::cos(aim) * 3);
         aiVarB = static_cast<int>(std::sin(aim) * 3);
@@ -531,7 +532,7 @@ void MasterBoss::Think(Player& player) {
         x = 400;
         y = 400;
       }
-      if (frame == 0) PlayEnemySound(SND_CLASH);
+      if (frame == 0) SoundBank::PlayEffect(SND_CLASH);
       const int c = ++frame;
       if (c < 60) {
         AnimateUpepe(*this, c);

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/MiniGameObjects.h"
 
 #include "core/Player.h"
@@ -48,7 +49,7 @@ bool MoneyObjectAlive(Enemy& e) {
 // the player or leave the room.
 void Cross(Enemy& e, Player& player, int inset, int sound, int points, int sheet) {
   if (Touches(e, player, inset)) {
-    PlayEnemySound(sound);
+    SoundBank::PlayEffect(sound);
     if (CurrentRoom != nullptr) CurrentRoom->AddKillCount(points);
     e.hp = 0;
   }
@@ -85,7 +86,7 @@ void FreezeEnemy::Think(Player& player) {
   if (!MoneyObjectAlive(*this)) return;
   ++frame;
   if (Touches(*this, player, kShrunkTouch)) {
-    PlayEnemySound(SND_FREEZE);
+    SoundBank::PlayEffect(SND_FREEZE);
     player.stun = kFreezeStun;
     hp = 0;
   }

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/NochiEnemies.h"
 
 #include "core/Player.h"
@@ -95,7 +96,7 @@ void BigNochiThink(Enemy& e, const BigNochiRow& row) {
       } else if (r < row.jumpFrom) {
         e.image = SheetCell(row.sheet, e.step / 5);
       } else {
-        PlayEnemySound(SND_NOCHI01);
+        SoundBank::PlayEffect(SND_NOCHI01);
         e.speedY = row.jumpSpeed;
       }
       if (e.step >= 10) e.step = 0;
@@ -195,7 +196,7 @@ void Nochi9Boss::Think(Player& player) {
       if (r < 40) {
         EndState(*this, kDashState);
       } else {
-        PlayEnemySound(SND_NOCHI01);
+        SoundBank::PlayEffect(SND_NOCHI01);
         speedY = 22;
       }
       if (step >= 10) step = 0;

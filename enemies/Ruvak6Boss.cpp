@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/Ruvak6Boss.h"
 
 #include <cstdlib>
@@ -79,7 +80,7 @@ void Record(Enemy& e, int frame) { e.trail.Record(5, frame, 2, e.x, e.y, e.image
 
 // The mid-air dark shot: one ahead above 300000 HP, else a spread.
 void Shoot(Enemy& e) {
-  PlayEnemySound(kSndShot);
+  SoundBank::PlayEffect(kSndShot);
   const bool ball = KitRandom(10) > 5;
   const int type = ball ? ATTACK_DARK_BALL : ATTACK_DARK_NEEDLE;
   const int sx = ball ? e.x - 25 : e.x + 10;
@@ -131,7 +132,7 @@ void Ruvak6Boss::Think(Player& player) {
       state = hp < kBarrageHp ? kBarrage : Choose(std::abs(x - player.x));
       break;
     case kDash:
-      if (frame == 0) PlayEnemySound(kSndDash);
+      if (frame == 0) SoundBank::PlayEffect(kSndDash);
       if (frame < 16) {
         ++frame;
       } else {
@@ -152,7 +153,7 @@ void Ruvak6Boss::Think(Player& player) {
       state = kDash;
       break;
     case kShoot: {
-      if (frame == 0) PlayEnemySound(kSndErere);
+      if (frame == 0) SoundBank::PlayEffect(kSndErere);
       if (landed != 1) speedY = 1;  // hangs in the air
       if (step > 11) step = 0;
       const int c = ++frame;
@@ -165,7 +166,7 @@ void Ruvak6Boss::Think(Player& player) {
       break;
     }
     case kJump:
-      PlayEnemySound(kSndJump);
+      SoundBank::PlayEffect(kSndJump);
       speedY = 17;
       step = 0;
       state = kAir;
@@ -187,11 +188,11 @@ void Ruvak6Boss::Think(Player& player) {
       break;
     }
     case kOrbs: {
-      if (frame == 0) PlayEnemySound(kSndOrbs);
+      if (frame == 0) SoundBank::PlayEffect(kSndOrbs);
       const int c = ++frame;
       image = SheetCell(kSheet1, 5);
       if (c == 40) {
-        PlayEnemySound(kSndBorn);
+        SoundBank::PlayEffect(kSndBorn);
         SpawnAttack(2 * attack, player.x - 160, player.y, 0, ATTACK_DARK_ORB);
         SpawnAttack(2 * attack, player.x + width + 100, player.y, 1, ATTACK_DARK_ORB);
       }
@@ -204,7 +205,7 @@ void Ruvak6Boss::Think(Player& player) {
       break;
     }
     case kDashJump: {
-      if (frame == 0) PlayEnemySound(kSndJump);
+      if (frame == 0) SoundBank::PlayEffect(kSndJump);
       const int c = ++frame;
       image = SheetCell(kSheet2, 1 + c % 8);
       Record(*this, c);

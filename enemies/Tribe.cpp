@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/Tribe.h"
 
 #include "core/Player.h"
@@ -46,7 +47,7 @@ constexpr TribeRow kUpepe5Row = {WARRIOR_STRONG, kUpepe5Sheet, 30};
 int SpinCell(int counter) { return 3 + counter / 5; }
 
 void EightWay(Enemy& e, int cx, int cy) {
-  PlayEnemySound(kUpepeSound);
+  SoundBank::PlayEffect(kUpepeSound);
   ShotFan(e, e.attack, cx, cy, 0.0, 8, 4, ATTACK_WIND_SHOT);
 }
 
@@ -60,7 +61,7 @@ void AirShots(Enemy& e, const Player& player, Warrior warrior) {
       break;
     case WARRIOR_SHOOTER:
       if (v == 5 || v == 0 || v == -5) {
-        PlayEnemySound(kUpepeSound);
+        SoundBank::PlayEffect(kUpepeSound);
         const double angle = e.x < player.x ? ENEMY_PI / 4 : 3 * ENEMY_PI / 4;
         e.SpawnAttack(e.attack, cx, cy, angle, ATTACK_WIND_SHOT);
       }

@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/WhirlwindBatWall.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ void FireWave(Enemy& e, bool fromLeft) {
 
 // Fifteen columns straight down with a gap of three (shorter at an edge).
 void FireCurtain(Enemy& e, int gapCentre) {
-  PlayEnemySound(kVoice09);
+  SoundBank::PlayEffect(kVoice09);
   for (int j = 0; j < 15; ++j) {
     if (j >= gapCentre - 1 && j <= gapCentre + 1) continue;
     e.SpawnAttack(e.attack, e.x + e.width * j / 15, e.y, ENEMY_PI / 2, ATTACK_FIRE_PELLET);
@@ -82,7 +83,7 @@ void BackfAttack(Enemy& e) {
   switch (e.state) {
     case kFanState:
       if (f > 30) {
-        PlayEnemySound(kVoice09);
+        SoundBank::PlayEffect(kVoice09);
         for (int i = 0; i < 12; ++i) {
           const double angle = KitRandom(100) * kSpreadUnit + kEighthTurn;
           e.SpawnAttack(e.attack, e.x + e.width * i / 12, e.y, angle, ATTACK_FIRE_PELLET);
@@ -92,7 +93,7 @@ void BackfAttack(Enemy& e) {
       break;
     case kWavesState:
       if (f > 30) {
-        PlayEnemySound(kVoice09);
+        SoundBank::PlayEffect(kVoice09);
         FireWave(e, true);
         FireWave(e, false);
         EndAttack(e);
@@ -105,7 +106,7 @@ void BackfAttack(Enemy& e) {
       if (f == 210) EndAttack(e);
       break;
     case kWaveRunState:
-      if (f == 30 || f == 70 || f == 110 || f > 150) PlayEnemySound(kVoice09);
+      if (f == 30 || f == 70 || f == 110 || f > 150) SoundBank::PlayEffect(kVoice09);
       if (f == 30 || f == 110) FireWave(e, true);
       if (f == 70) FireWave(e, false);
       if (f > 150) {
@@ -167,8 +168,7 @@ void SenpuuBoss::Think(Player& player) {
 }
 
 void SenpuuBoss::Draw() {
-  const int blink = invincible % 4;
-  if (blink != 2 && blink != 3)
+  if (FigureShownWhileInvincible(invincible))
     DrawRotatedAlphaAtCamera(x + width / 2, y + height / 2, 1, aiVarB * kSpinStep, SlotImage(image),
                              kSpinAlpha);
   trail.Draw(kTrailAlpha);
@@ -261,30 +261,30 @@ void WallkunBoss::Think(Player& player) {
     case kVolleyState:
     case kRockFallState: {
       image = SheetCell(kWallkunSheet, 1);
-      if (frame == 0) PlayEnemySound(kVoice08);
+      if (frame == 0) SoundBank::PlayEffect(kVoice08);
       ++frame;
       const int f = frame;
       if (state == kPairState) {
         if (f == 35) {
-          PlayEnemySound(kVoice09);
+          SoundBank::PlayEffect(kVoice09);
           SpawnAttack(attack, x, y + 50, p / 2, ATTACK_EARTH_PELLET_SLOW);
           SpawnAttack(attack, x, y + 50, 3 * p / 2, ATTACK_EARTH_PELLET_SLOW);
         }
         if (f > 180) state = 0;
       } else if (state == kVolleyState) {
         if (f > 35 && f % 10 == 0) {
-          PlayEnemySound(kVoice09);
+          SoundBank::PlayEffect(kVoice09);
           SpawnAttack(attack, x, y + 200, 3 * p / 4 - facing * p / 2, ATTACK_EARTH_PELLET);
           SpawnAttack(attack, x, y + 200, 5 * p / 6 - facing * 2 * p / 3, ATTACK_EARTH_PELLET);
         }
         if (f > 35 && f % 50 == 0) {
-          PlayEnemySound(kVoice09);
+          SoundBank::PlayEffect(kVoice09);
           SpawnAttack(2 * attack, x, y + 200, side, ATTACK_EARTH_ROCK);
         }
         if (f > 180) state = 0;
       } else {
         if (f > 35 && f % 50 == 0) {
-          PlayEnemySound(kVoice09);
+          SoundBank::PlayEffect(kVoice09);
           SpawnAttack(2 * attack, x, y + f, side, ATTACK_EARTH_ROCK);
         }
         if (f > 330) state = 0;
@@ -300,7 +300,7 @@ void WallkunBoss::Think(Player& player) {
   // The side barrage runs in every state, also while dying.
   ++step;
   if (step < 60 && step % 10 == 0) {
-    PlayEnemySound(kFeni01);
+    SoundBank::PlayEffect(kFeni01);
     const double angle = 3 * p / 4 - facing * p / 2;
     SpawnAttack(attack, x, y + 100, angle, ATTACK_EARTH_PELLET);
     SpawnAttack(attack, x, y + 70, angle, ATTACK_EARTH_PELLET);

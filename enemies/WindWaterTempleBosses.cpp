@@ -1,3 +1,4 @@
+#include "core/SoundBank.h"
 #include "enemies/WindWaterTempleBosses.h"
 
 #include "core/Player.h"
@@ -41,10 +42,10 @@ constexpr PorimaRow kPorima2Row = {kPorima2Sheet, 3, 200, 90};
 // A coin toss picks the laser's height and its voice; the laser travels left.
 void PorimaLaser(Enemy& e) {
   if (KitRandom(1) == 1) {
-    PlayEnemySound(kPorimaVoiceLow);
+    SoundBank::PlayEffect(kPorimaVoiceLow);
     e.SpawnAttack(e.attack, e.x, e.y + 100, 0, ATTACK_WIND_LASER);
   } else {
-    PlayEnemySound(kPorimaVoiceHigh);
+    SoundBank::PlayEffect(kPorimaVoiceHigh);
     e.SpawnAttack(e.attack, e.x, e.y - 50, 0, ATTACK_WIND_LASER);
   }
 }
@@ -94,7 +95,7 @@ int DriftComponent(int delta, int roll, int still) {
 }
 
 void IcicleBurst(Enemy& e) {
-  PlayEnemySound(kBurstVoice);
+  SoundBank::PlayEffect(kBurstVoice);
   const double p = ENEMY_PI;
   const int cx = e.x + e.width / 2;
   const int cy = e.y + e.height / 2;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 #include "core/RoomFactory.h"
 #include "kit/kit.h"
@@ -54,7 +55,34 @@ class RandomPad {
 
 }  // namespace
 
-TEST(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
+// The ids are played in ranges, one test each, so CTest runs them side by
+// side; every range prints its seed and RUVAK_SOAK_SEED replays any of them.
+struct IdRange {
+  int first;
+  int last;
+};
+
+const IdRange kRanges[] = {
+    {11, 30},   {31, 45},   {46, 60},   {61, 75},   {76, 90},   {91, 105},  {106, 120},
+    {121, 135}, {136, 150}, {151, 165}, {166, 180}, {181, 195}, {196, 208}, {209, 220},
+};
+
+class RoomSoak : public ::testing::TestWithParam<IdRange> {};
+
+TEST(RoomSoakRanges, CoverEveryRoomIdOnce) {
+  int covered = 0;
+  int next = FIRST_ROOM_ID;
+  for (const IdRange& r : kRanges) {
+    EXPECT_EQ(r.first, next);
+    next = r.last + 1;
+    for (int id = r.first; id <= r.last; ++id) covered += IsRoomIdInTable(id) ? 1 : 0;
+  }
+  EXPECT_EQ(next, LAST_ROOM_ID + 1);
+  EXPECT_EQ(covered, ROOM_ID_COUNT);
+}
+
+TEST_P(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
+  const IdRange range = GetParam();
   const std::uint32_t seed = SoakSeed();
   std::printf("room soak seed %u (RUVAK_SOAK_SEED=%u replays it)\n", seed, seed);
   SCOPED_TRACE(::testing::Message() << "RUVAK_SOAK_SEED=" << seed);
@@ -63,11 +91,9 @@ TEST(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
   h.SetDrawEvery(kDrawEvery);
   h.SetWindowPassLimit(200);
   RandomPad pad(seed);
-  int rooms = 0;
-  for (int id = FIRST_ROOM_ID; id <= LAST_ROOM_ID; ++id) {
+  for (int id = range.first; id <= range.last; ++id) {
     if (!IsRoomIdInTable(id)) continue;
     SCOPED_TRACE(::testing::Message() << "room " << id);
-    ++rooms;
     h.player().Reset();
     h.player().flags[Player::storyStep] = pad.Pick(0, 30);
     h.player().flags[Player::storyMode] = pad.Pick(0, 1);
@@ -84,5 +110,10 @@ TEST(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
     }
     ASSERT_FALSE(HasFatalFailure());
   }
-  EXPECT_EQ(rooms, ROOM_ID_COUNT);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ids, RoomSoak, ::testing::ValuesIn(kRanges),
+                         [](const ::testing::TestParamInfo<IdRange>& info) {
+                           return std::to_string(info.param.first) + "_" +
+                                  std::to_string(info.param.last);
+                         });

@@ -8,7 +8,7 @@
 
 #include "core/WinMain.h"
 #include "rooms/regions/DreamEnding.h"
-#include "tests/rooms17/ForestRun.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ int LogIndex(const std::string& line) {
 
 }  // namespace
 
-TEST_F(ForestRun, FromASaveWithGodStepFiveThroughTheHiddenForestToTheDreamEnding) {
+TEST_F(RoomRun, FromASaveWithGodStepFiveThroughTheHiddenForestToTheDreamEnding) {
   // The truth scene left the hero in room 11 with godStep 5; the game was
   // saved and is continued (the harness runs in a directory of its own).
   player().Reset();
@@ -112,7 +112,7 @@ TEST_F(ForestRun, FromASaveWithGodStepFiveThroughTheHiddenForestToTheDreamEnding
   EXPECT_EQ(ReadFile("save.dat"), saved);
 }
 
-TEST_F(ForestRun, TheGodsKillEndsNothingWithoutGodStepFive) {
+TEST_F(RoomRun, TheGodsKillEndsNothingWithoutGodStepFive) {
   Flag(Player::godStep) = 6;
   Enter(186);
   h.Step(1);
@@ -125,7 +125,7 @@ TEST_F(ForestRun, TheGodsKillEndsNothingWithoutGodStepFive) {
   EXPECT_EQ(PagesShown(), 0);
 }
 
-TEST_F(ForestRun, ClosingTheWindowDuringTheRollStillEndsTheProgram) {
+TEST_F(RoomRun, ClosingTheWindowDuringTheRollStillEndsTheProgram) {
   Flag(Player::godStep) = 5;
   auto& god = static_cast<EvilGodChaos1Room&>(Enter(186));
   h.Step(1);

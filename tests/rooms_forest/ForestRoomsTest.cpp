@@ -6,7 +6,7 @@
 #include "core/ImageBank.h"
 #include "rooms/regions/DreamEnding.h"
 #include "rooms/regions/ZembaForest.h"
-#include "tests/rooms17/ForestRun.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ const RoomCase kRooms[] = {
 
 }  // namespace
 
-TEST_F(ForestRun, EveryRoomBuildsAsItsCatalogueSays) {
+TEST_F(RoomRun, EveryRoomBuildsAsItsCatalogueSays) {
   for (const RoomCase& c : kRooms) {
     SCOPED_TRACE(::testing::Message() << "room " << c.id);
     Room& room = Enter(c.id);
@@ -74,7 +74,7 @@ TEST_F(ForestRun, EveryRoomBuildsAsItsCatalogueSays) {
   }
 }
 
-TEST_F(ForestRun, MembersHoldTheirPlacesWaresAndPages) {
+TEST_F(RoomRun, MembersHoldTheirPlacesWaresAndPages) {
   auto& start = static_cast<ZembaForest1Room&>(Enter(11));
   EXPECT_EQ(h.Object(0), &start.welcomeSign);
   EXPECT_EQ(h.Object(1), &start.practiceShop);

@@ -9,7 +9,7 @@
 #include "enemies/MentaiMimizu.h"
 #include "enemies/NochiEnemies.h"
 #include "rooms/regions/FireValley.h"
-#include "tests/rooms18/Rooms18Support.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 

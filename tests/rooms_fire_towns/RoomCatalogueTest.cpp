@@ -2,32 +2,16 @@
 // music, background, exits, enemy slots and placements, and object slots.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
-#include "core/RoomManager.h"
-#include "enemies/Enemy.h"
-#include "rooms/RoomFrame.h"
-#include "tests/rooms18/Rooms18Support.h"
+#include "tests/support/RoomCatalogue.h"
+#include "tests/support/RoomHarness.h"
 
 namespace {
 
-struct RoomCase {
-  int id;
-  const char* className;
-  const char* title;
-  int bgm;
-  int background;
-  std::vector<ExitSpec> exits;
-  int storage;
-  std::vector<int> slotEntries;   // storage entry of each slot after Setup
-  int placed;                     // spawn count after Setup
-  std::vector<int> objectSlots;   // Room::objects entries holding members
-};
-
 const std::vector<int> kTownSlots = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
-const RoomCase kRooms[] = {
+const std::vector<RoomCase> kRooms = {
     {21, "FireValley1Room", "炎の谷１：ファイアー町", 7, 2,
      {{0, 350, 950, 800, 80}, {800, 350, 0, 600, 22}, {950, 350, 0, 600, 77}}, 0, {}, 0, kTownSlots},
     {22, "FireValley2Room", "炎の谷2：道1", 3, 2, {{0, 600, 800, 350, 21}, {900, 600, 0, 600, 23}},
@@ -66,40 +50,7 @@ const RoomCase kRooms[] = {
 TEST(FireRegionCatalogue, EveryRoomBuildsAsItsTableSays) {
   RoomHarness h;
   ASSERT_TRUE(h.ok());
-  BackgroundMarks marks;
-  for (const RoomCase& c : kRooms) {
-    SCOPED_TRACE(c.id);
-    EXPECT_STREQ(RoomClassName(c.id), c.className);
-    Room& room = h.Build(c.id);
-    EXPECT_STREQ(room.name, c.title);
-    EXPECT_EQ(room.bgm, c.bgm);
-    EXPECT_EQ(room.background, BackgroundMarks::kBase + c.background);
-    EXPECT_EQ(room.tiles.width, 1000);
-    EXPECT_EQ(room.tiles.height, 1000);
-
-    ASSERT_EQ(room.exitCount, static_cast<int>(c.exits.size()));
-    for (std::size_t k = 0; k < c.exits.size(); ++k) {
-      const RoomExit& e = room.exits[k];
-      const ExitSpec& w = c.exits[k];
-      EXPECT_EQ(e.active, 1) << "exit " << k;
-      EXPECT_EQ(e.kind, EXIT_DOOR) << "exit " << k;
-      EXPECT_EQ((std::vector<int>{e.x, e.y, e.destX, e.destY, e.destRoom}),
-                (std::vector<int>{w.x, w.y, w.destX, w.destY, w.destRoom}))
-          << "exit " << k;
-    }
-
-    EXPECT_EQ(static_cast<int>(room.Storage().size()), c.storage);
-    ASSERT_EQ(h.SlotCount(), static_cast<int>(c.slotEntries.size()));
-    for (int s = 0; s < h.SlotCount(); ++s) EXPECT_EQ(h.SlotEntry(s), c.slotEntries[s]) << "slot " << s;
-    EXPECT_EQ(h.SpawnCount(), c.placed);
-    EXPECT_EQ(h.LiveEnemies(), c.placed);
-
-    std::vector<int> members;
-    for (int i = 0; i < ROOM_OBJECT_COUNT; ++i)
-      if (h.ObjectSlotIsMember(i)) members.push_back(i);
-    EXPECT_EQ(members, c.objectSlots);
-    for (int i : members) EXPECT_EQ(h.Object(i)->active, 1) << "object slot " << i;
-  }
+  CheckRoomCatalogue(h, kRooms);
 }
 
 // Placements keep their positions and facings drawn at random: check the
@@ -107,31 +58,14 @@ TEST(FireRegionCatalogue, EveryRoomBuildsAsItsTableSays) {
 TEST(FireRegionCatalogue, PlacementsStandWhereTheTableSays) {
   RoomHarness h;
   ASSERT_TRUE(h.ok());
-  struct Spot {
-    int x, y;
-  };
-  const struct {
-    int id;
-    std::vector<Spot> spots;   // slot order
-  } cases[] = {
-      {24, {{300, 600}, {400, 600}, {500, 600}, {550, 600}, {750, 800}}},
-      {27, {{850, 100}, {850, 250}, {850, 450}, {600, 100}, {600, 250}}},
-      {31,
-       {{100, 0}, {400, 0}, {700, 0}, {300, 300}, {500, 300}, {700, 300}, {200, 550}, {300, 550},
-        {400, 550}, {500, 550}}},
-      {32, {{400, 0}, {500, 0}, {400, 350}, {500, 350}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.id);
-    h.Build(c.id);
-    for (std::size_t s = 0; s < c.spots.size(); ++s) {
-      const Enemy* e = h.SlotEnemy(static_cast<int>(s));
-      ASSERT_NE(e, nullptr);
-      EXPECT_EQ(e->alive, 1);
-      EXPECT_EQ(e->x, c.spots[s].x) << "slot " << s;
-      EXPECT_EQ(e->y, c.spots[s].y) << "slot " << s;
-    }
-  }
+  CheckPlacements(h, {
+                         {24, {{300, 600}, {400, 600}, {500, 600}, {550, 600}, {750, 800}}},
+                         {27, {{850, 100}, {850, 250}, {850, 450}, {600, 100}, {600, 250}}},
+                         {31,
+                          {{100, 0}, {400, 0}, {700, 0}, {300, 300}, {500, 300}, {700, 300},
+                           {200, 550}, {300, 550}, {400, 550}, {500, 550}}},
+                         {32, {{400, 0}, {500, 0}, {400, 350}, {500, 350}}},
+                     });
 }
 
 }  // namespace

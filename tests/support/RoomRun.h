@@ -1,7 +1,9 @@
-// A headless walk through the start forest: the room harness plus the room
-// manager's part of a door (the player moved to the target and the target
-// room built), a player put down at a spot, a fresh Up press, and a strike
-// on an enemy through the ordinary damage path.
+// A headless walk through rooms: the room harness plus the room manager's
+// part of a door (the player moved to the target and the target room
+// built), a player put down at a spot, a fresh Up press, and a strike on an
+// enemy through the ordinary damage path. Also the small helpers of the
+// region tests: a sturdy player, Up pressed at an object, and background
+// handles that can be told apart.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +12,9 @@
 #include <string>
 
 #include "core/AttackObject.h"
+#include "core/ImageBank.h"
+#include "core/Player.h"
+#include "core/RoomObject.h"
 #include "core/PadInput.h"
 #include "core/SoundBank.h"
 #include "enemies/Enemy.h"
@@ -17,7 +22,45 @@
 #include "kit/kit_test.h"
 #include "tests/support/RoomHarness.h"
 
-class ForestRun : public ::testing::Test {
+constexpr int Z = KIT_PAD_1;
+constexpr int A = KIT_PAD_4;
+constexpr int UP = KIT_PAD_UP;
+constexpr int DOWN = KIT_PAD_DOWN;
+
+// The enemies of a road may not end the run while the test counts them.
+inline void Toughen(Player& player) {
+  player.hp = player.maxHp = 100000000;
+}
+
+// One frame with the player standing on `object` and Up freshly pressed.
+inline void PressUpAt(RoomHarness& h, const RoomObject& object) {
+  h.Step(1);
+  Player& p = h.player();
+  p.x = object.x;
+  p.y = object.y;
+  p.state = STATE_GROUND;
+  h.Step(1, UP);
+}
+
+// Distinct background handles, so that a room's choice can be read back.
+class BackgroundMarks {
+ public:
+  static constexpr int kBase = 7000;
+  BackgroundMarks() {
+    for (int i = 0; i < 10; ++i) {
+      saved_[i] = ImageBank[IMG_BACKGROUND + i];
+      ImageBank[IMG_BACKGROUND + i] = kBase + i + 1;
+    }
+  }
+  ~BackgroundMarks() {
+    for (int i = 0; i < 10; ++i) ImageBank[IMG_BACKGROUND + i] = saved_[i];
+  }
+
+ private:
+  int saved_[10] = {};
+};
+
+class RoomRun : public ::testing::Test {
  protected:
   static constexpr int kSoundBase = 50000;   // fake handle of sound slot s
 

@@ -7,7 +7,7 @@
 #include "core/ItemShop.h"
 #include "core/SkillShop.h"
 #include "rooms/regions/ElementTowns.h"
-#include "tests/rooms18/Rooms18Support.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 

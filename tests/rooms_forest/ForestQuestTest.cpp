@@ -3,7 +3,7 @@
 // events around it.
 #include "kit/kit.h"
 #include "rooms/regions/ZembaForest.h"
-#include "tests/rooms17/ForestRun.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void UnscriptRandom() { KitTestSetRandomHook(nullptr); }
 
 }  // namespace
 
-TEST_F(ForestRun, NewGameThroughTheTutorialAndTheQuestToTheFireTown) {
+TEST_F(RoomRun, NewGameThroughTheTutorialAndTheQuestToTheFireTown) {
   player().Reset();
   ASSERT_EQ(player().roomId, 11);
 
@@ -122,7 +122,7 @@ TEST_F(ForestRun, NewGameThroughTheTutorialAndTheQuestToTheFireTown) {
   EXPECT_EQ(Flag(Player::godStep), 0);
 }
 
-TEST_F(ForestRun, TutorialNarratorsSpeakOnlyInTurn) {
+TEST_F(RoomRun, TutorialNarratorsSpeakOnlyInTurn) {
   // Room 13's dash tip waits for room 11's key tutorial; each speaks once.
   const int steps[] = {0, 1, 2, 7};
   const int dashPages[] = {0, 1, 0, 0};
@@ -141,7 +141,7 @@ TEST_F(ForestRun, TutorialNarratorsSpeakOnlyInTurn) {
   EXPECT_EQ(PagesShown(), 0);
 }
 
-TEST_F(ForestRun, VillagerSpeaksByQuestStepAndGodStep) {
+TEST_F(RoomRun, VillagerSpeaksByQuestStepAndGodStep) {
   struct Case {
     int quest;
     int god;
@@ -175,7 +175,7 @@ TEST_F(ForestRun, VillagerSpeaksByQuestStepAndGodStep) {
   }
 }
 
-TEST_F(ForestRun, HillSpawnsTheSlimeOnlyDuringTheHuntAndAfreshEachVisit) {
+TEST_F(RoomRun, HillSpawnsTheSlimeOnlyDuringTheHuntAndAfreshEachVisit) {
   for (int quest : {0, 2, 3, 5}) {
     Flag(Player::forestQuestStep) = quest;
     Enter(14);
@@ -197,7 +197,7 @@ TEST_F(ForestRun, HillSpawnsTheSlimeOnlyDuringTheHuntAndAfreshEachVisit) {
   EXPECT_EQ(Flag(Player::forestQuestStep), 1);
 }
 
-TEST_F(ForestRun, BossRoomWaitsForItsStep) {
+TEST_F(RoomRun, BossRoomWaitsForItsStep) {
   for (int quest : {0, 2, 5}) {
     Flag(Player::forestQuestStep) = quest;
     auto& room = static_cast<BossNochiRoom&>(Enter(15));
@@ -220,7 +220,7 @@ TEST_F(ForestRun, BossRoomWaitsForItsStep) {
   EXPECT_EQ(h.exitTaken(), 0);
 }
 
-TEST_F(ForestRun, WalkersComeSixThenTwentyOneAtMostFiveAtATime) {
+TEST_F(RoomRun, WalkersComeSixThenTwentyOneAtMostFiveAtATime) {
   // Room 12: six walkers per visit.
   Enter(12);
   h.Step(30);
@@ -251,7 +251,7 @@ TEST_F(ForestRun, WalkersComeSixThenTwentyOneAtMostFiveAtATime) {
   }
 }
 
-TEST_F(ForestRun, GodStepFiveSilencesTheForestAndOpensTheHiddenWay) {
+TEST_F(RoomRun, GodStepFiveSilencesTheForestAndOpensTheHiddenWay) {
   Flag(Player::tutorialStep) = 2;
   Flag(Player::godStep) = 5;
   Enter(11);

@@ -1,0 +1,61 @@
+#include "tests/support/RoomCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "core/RoomFactory.h"
+#include "core/RoomManager.h"
+#include "enemies/Enemy.h"
+#include "tests/support/RoomHarness.h"
+#include "tests/support/RoomRun.h"
+
+void CheckRoomCatalogue(RoomHarness& h, const std::vector<RoomCase>& rooms) {
+  BackgroundMarks marks;
+  for (const RoomCase& c : rooms) {
+    SCOPED_TRACE(::testing::Message() << "room " << c.id);
+    EXPECT_STREQ(RoomClassName(c.id), c.className);
+    Room& room = h.Build(c.id);
+    EXPECT_STREQ(room.name, c.title);
+    EXPECT_EQ(room.bgm, c.bgm);
+    EXPECT_EQ(room.background, BackgroundMarks::kBase + c.background);
+    EXPECT_EQ(room.tiles.width, c.width);
+    EXPECT_EQ(room.tiles.height, c.height);
+
+    EXPECT_EQ(room.exitCount, static_cast<int>(c.exits.size()));
+    for (std::size_t k = 0; k < c.exits.size() && k < static_cast<std::size_t>(room.exitCount); ++k) {
+      const RoomExit& e = room.exits[k];
+      const ExitSpec& w = c.exits[k];
+      EXPECT_EQ(e.active, 1) << "exit " << k;
+      EXPECT_EQ(e.kind, EXIT_DOOR) << "exit " << k;
+      EXPECT_EQ((std::vector<int>{e.x, e.y, e.destX, e.destY, e.destRoom}),
+                (std::vector<int>{w.x, w.y, w.destX, w.destY, w.destRoom}))
+          << "exit " << k;
+    }
+
+    EXPECT_EQ(static_cast<int>(room.Storage().size()), c.storage);
+    EXPECT_EQ(h.SlotCount(), static_cast<int>(c.slotEntries.size()));
+    for (int s = 0; s < h.SlotCount() && s < static_cast<int>(c.slotEntries.size()); ++s)
+      EXPECT_EQ(h.SlotEntry(s), c.slotEntries[s]) << "slot " << s;
+    EXPECT_EQ(h.SpawnCount(), c.placed);
+    EXPECT_EQ(h.LiveEnemies(), c.placed);
+
+    std::vector<int> members;
+    for (int i = 0; i < ROOM_OBJECT_COUNT; ++i)
+      if (h.ObjectSlotIsMember(i)) members.push_back(i);
+    EXPECT_EQ(members, c.objectSlots);
+    for (int i : members) EXPECT_EQ(h.Object(i)->active, 1) << "object slot " << i;
+  }
+}
+
+void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases) {
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "room " << c.id);
+    h.Build(c.id);
+    for (std::size_t s = 0; s < c.spots.size(); ++s) {
+      const Enemy* e = h.SlotEnemy(static_cast<int>(s));
+      ASSERT_NE(e, nullptr) << "slot " << s;
+      EXPECT_EQ(e->alive, 1) << "slot " << s;
+      EXPECT_EQ(e->x, c.spots[s].first) << "slot " << s;
+      EXPECT_EQ(e->y, c.spots[s].second) << "slot " << s;
+    }
+  }
+}

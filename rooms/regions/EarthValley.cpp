@@ -237,7 +237,7 @@ void EarthTemple5Room::Setup() {
   Exits({{50, 100, 550, 550, 43}, {50, 700, 450, 200, 45}});
   Background(kTempleBackground);
   Slots(13, worms);
-  // Some of these stand inside rock, and stay there.
+  // Worms placed inside rock stay there: enemies are never pushed out.
   PlaceFacingRandom(bigWorms, 150, 200);
   PlaceFacingRandom(bigWorms, 200, 200);
   PlaceFacingRandom(worms, 400, 250);

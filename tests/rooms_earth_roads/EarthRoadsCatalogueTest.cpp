@@ -32,8 +32,8 @@ const std::vector<RoomCase> kRooms = {
      {{300, 0, 900, 850, 40}, {900, 850, 300, 0, 42}}, 24, {0, 1, 2, 3, 4, 5, 8, 16}, 8, {}},
     {42, "EarthTemple3Room", "土の神殿3", 5, 3,
      {{300, 0, 900, 850, 41}, {900, 850, 300, 0, 43}}, 24, {8, 9, 10, 16, 17, 18, 19, 7}, 7, {}},
-    // Placed enemies take the first free entry of their pool, also one
-    // another slot has left.
+    // A placement takes the first free entry of its pool, even one that
+    // another slot was aimed at before.
     {43, "EarthTemple4Room", "土の神殿4", 5, 3,
      {{300, 0, 900, 850, 42}, {550, 550, 50, 100, 44}}, 90,
      {45, 46, 30, 75, 0, 15, 1, 16, 60, 9, 10, 11, 12}, 9, {0}},

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "enemies/Enemy.h"
 #include "rooms/regions/EarthValley.h"
 #include "tests/support/RoomCatalogue.h"
 #include "tests/support/RoomHarness.h"
@@ -91,6 +92,20 @@ TEST(EarthRoadsCatalogue, PlacementsStandWhereTheTableSays) {
                          {44, {{150, 200}, {200, 200}, {400, 250}, {500, 250}, {300, 600}, {500, 600}}},
                          {64, {{600, 550}}},
                      });
+}
+
+// Room 44's six worms are placed inside rock and left there.
+TEST(EarthRoadsCatalogue, TheLastTempleRoomsWormsStartInsideRock) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  h.Build(44);
+  for (int s = 0; s < 6; ++s) {
+    const Enemy* e = h.SlotEnemy(s);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->alive, 1) << "slot " << s;
+    const int kind = h.Tile(e->x / TILE_SIZE, e->y / TILE_SIZE);
+    EXPECT_TRUE(kind != TILE_EMPTY && kind != TILE_WATER) << "slot " << s;
+  }
 }
 
 // The signs and the save point stand where they are set up and say what

@@ -113,6 +113,10 @@ class Room {
   void SpawnPassageBands();
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
+  // One request: while the spawn count is below `limit`, one enemy of `pool`
+  // at (150 + KitRandom(700), y). Rooms that make several requests a frame
+  // call it once per request, each reading the count afresh.
+  void SpawnCentredWhileBelow(int limit, Enemy* pool, int y);
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
   // The soul-gift villager of the element towns: the first two members

@@ -62,11 +62,7 @@ void Room::SpawnPassageBands() {
   SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
 }
 
-void Room::SpawnUpToFifteenCentred() {
-  if (spawnCount >= 15) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(Pool(0), 150 + KitRandom(700), 0, facing);
-}
+void Room::SpawnUpToFifteenCentred() { SpawnCentredWhileBelow(15, Pool(0), 0); }
 
 void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
@@ -85,4 +81,10 @@ void Room::DrawOverlayQuestion() {
 void Room::DrawOverlayBossTalk() {
   RoomObject* talk = MemberObject(0);
   if (talk != nullptr && talk->active == 1) talk->Draw();
+}
+
+void Room::SpawnCentredWhileBelow(int limit, Enemy* pool, int y) {
+  if (spawnCount >= limit) return;
+  const int facing = KitRandom(1);
+  SpawnEnemy(pool, 150 + KitRandom(700), y, facing);
 }

@@ -61,4 +61,34 @@ TEST(OtherWorldCatalogue, TheWaterSoulRoomCountsItsSecondDoorButLeavesItShut) {
   EXPECT_EQ(h.SpawnCount(), 0);
 }
 
+// Every door can be walked to: it stands in an open cell with ground below,
+// and it puts the player into an open cell of the room it leads to.
+TEST(OtherWorldCatalogue, EveryDoorStandsOnGroundAndLeadsIntoOpenSpace) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  struct Door {
+    int room;
+    RoomExit exit;
+  };
+  std::vector<Door> doors;
+  h.player().flags[Player::storyStep] = 24;     // every door of 107 and 108 open
+  h.player().flags[Player::storyCleared] = 1;
+  for (int id = 99; id <= 108; ++id) {
+    h.Build(id);
+    h.Step(1);
+    for (int k = 0; k < h.room().exitCount; ++k) doors.push_back({id, h.Exit(k)});
+  }
+  EXPECT_EQ(doors.size(), 20u);
+  for (const Door& d : doors) {
+    SCOPED_TRACE(testing::Message() << "room " << d.room << " door at " << d.exit.x << ","
+                                    << d.exit.y);
+    h.Build(d.room);
+    EXPECT_EQ(h.Tile(d.exit.x / 50, d.exit.y / 50), 0);
+    EXPECT_NE(h.Tile(d.exit.x / 50, d.exit.y / 50 + 1), 0);
+    if (d.exit.destRoom < 99 || d.exit.destRoom > 108) continue;
+    h.Build(d.exit.destRoom);
+    EXPECT_EQ(h.Tile(d.exit.destX / 50, d.exit.destY / 50), 0);
+  }
+}
+
 }  // namespace

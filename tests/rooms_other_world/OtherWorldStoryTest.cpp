@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "core/Camera.h"
+#include "core/ImageBank.h"
 #include "core/SkillShop.h"
 #include "rooms/middle/OtherWorld.h"
 #include "tests/support/RoomRun.h"
@@ -221,6 +223,37 @@ TEST_F(NewTownTest, WalkingToTheDoorsOfTheCastleAndTheHeavenCave) {
   PressUp();
   EXPECT_EQ(h.stop(), RoomHarness::kRan);
   EXPECT_EQ(TakeDoor(0, 750), 107);
+}
+
+// The hero's signs are in no object slot: only the overlay shows them.
+TEST_F(NewTownTest, TheOverlayShowsTheHeroOnlyWhileHisSignIsUp) {
+  const int heroSlot = SignKindImageSlots[11];
+  const int saved = ImageBank[heroSlot];
+  const int picture = KitCreateImage(50, 50);
+  KitSetDrawTarget(picture);
+  KitDrawRect(0, 0, 50, 50, 0xFF0000, 1);
+  KitSetDrawTarget(KIT_TARGET_BACK);
+  ImageBank[heroSlot] = picture;
+  const int savedX = CameraX;
+  const int savedY = CameraY;
+
+  const struct {
+    int step, mode;
+    bool shown;
+  } cases[] = {{15, 0, false}, {16, 0, true}, {16, 1, true}, {20, 0, true}, {20, 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.step << " " << c.mode);
+    NewTownRoom& town = Town(c.step, 0, c.mode);
+    CameraX = 800;
+    CameraY = 700;
+    KitClearScreen();
+    town.DrawOverlay();
+    EXPECT_EQ(KitTestPixel(125, 125) != KitTestPixel(5, 5), c.shown);
+  }
+  CameraX = savedX;
+  CameraY = savedY;
+  ImageBank[heroSlot] = saved;
+  KitDeleteImage(picture);
 }
 
 std::vector<int> SkillRows(const SkillShop& shop) {

@@ -113,6 +113,10 @@ class Room {
   void SpawnPassageBands();
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
+  // One request: while the spawn count is below `limit`, one enemy of `pool`
+  // at (150 + KitRandom(700), y). Rooms that make several requests a frame
+  // call it once per request, each reading the count afresh.
+  void SpawnCentredWhileBelow(int limit, Enemy* pool, int y);
   // The one opponent of an arena match at (600, 0), facing left.
   void SpawnOpponentOnce();
   // The boss of the first pool at (0, 300), facing right, once per visit.

@@ -94,6 +94,8 @@ const RoomTableEntry kStartAndElementRooms[] = {
 }  // namespace
 
 // ---- Middle story and the other world: 77..124, 135, 136.
+#include "rooms/middle/OtherWorld.h"
+
 namespace {
 const RoomTableEntry kMiddleStoryRooms[] = {
     {77, "TandooriRoad1Room", nullptr},
@@ -118,16 +120,16 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {96, "FlameSoulRoom", nullptr},
     {97, "HumanVillageRoom", nullptr},
     {98, "GorozoWorld1Room", nullptr},
-    {99, "DimensionWarpRoom", nullptr},
-    {100, "LineRoad1Room", nullptr},
-    {101, "LineRoad2Room", nullptr},
-    {102, "LineRoad3Room", nullptr},
-    {103, "CliffTownRoom", nullptr},
-    {104, "SunnyStreet1Room", nullptr},
-    {105, "SunnyStreet2Room", nullptr},
-    {106, "SunnyStreet3Room", nullptr},
-    {107, "WaterSoulRoom", nullptr},
-    {108, "NewTownRoom", nullptr},
+    {99, "DimensionWarpRoom", BuildRoom<DimensionWarpRoom>},
+    {100, "LineRoad1Room", BuildRoom<LineRoad1Room>},
+    {101, "LineRoad2Room", BuildRoom<LineRoad2Room>},
+    {102, "LineRoad3Room", BuildRoom<LineRoad3Room>},
+    {103, "CliffTownRoom", BuildRoom<CliffTownRoom>},
+    {104, "SunnyStreet1Room", BuildRoom<SunnyStreet1Room>},
+    {105, "SunnyStreet2Room", BuildRoom<SunnyStreet2Room>},
+    {106, "SunnyStreet3Room", BuildRoom<SunnyStreet3Room>},
+    {107, "WaterSoulRoom", BuildRoom<WaterSoulRoom>},
+    {108, "NewTownRoom", BuildRoom<NewTownRoom>},
     {109, "BackfireCastleEntranceRoom", nullptr},
     {110, "BackfireCastle1Room", nullptr},
     {111, "BackfireCastle2Room", nullptr},

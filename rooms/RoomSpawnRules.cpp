@@ -65,11 +65,7 @@ void Room::SpawnPassageBands() {
   SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
 }
 
-void Room::SpawnUpToFifteenCentred() {
-  if (spawnCount >= 15) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(Pool(0), 150 + KitRandom(700), 0, facing);
-}
+void Room::SpawnUpToFifteenCentred() { SpawnCentredWhileBelow(15, Pool(0), 0); }
 
 void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
@@ -161,4 +157,10 @@ void Room::DrawOverlayDuel() {
     RoomObject* sign = MemberObject(k);
     if (sign != nullptr && sign->active == 1) sign->Draw();
   }
+}
+
+void Room::SpawnCentredWhileBelow(int limit, Enemy* pool, int y) {
+  if (spawnCount >= limit) return;
+  const int facing = KitRandom(1);
+  SpawnEnemy(pool, 150 + KitRandom(700), y, facing);
 }

@@ -62,6 +62,20 @@ class BossRoomTest : public RoomRun {
     ASSERT_EQ(h.stop(), RoomHarness::kRan);
   }
 
+  // The player dropped just above a door lands there and takes it with Up;
+  // the room it led to.
+  int WalkThroughDoor(int x, int y) {
+    player().x = x;
+    player().y = y - 10;
+    player().speedY = 0;
+    player().state = STATE_AIRBORNE;
+    for (int f = 0; f < 120 && player().state != STATE_GROUND; ++f) h.Step(1);
+    EXPECT_EQ(player().state, STATE_GROUND);
+    EXPECT_EQ(player().x, x);
+    PressUp();
+    return Through();
+  }
+
   // Kills every enemy on the field that can still be hurt; the kills made.
   // Their deaths end at once, as they would have long before a player
   // clears the next wave.
@@ -99,7 +113,7 @@ TEST_F(BossRoomTest, BackfireFallsAndHisHallOpensOnToSpring) {
   ExpectExits(room, kHellExits);
 
   // The second door leads on to the spring field.
-  EXPECT_EQ(TakeDoor(600, 850), 116);
+  EXPECT_EQ(WalkThroughDoor(600, 850), 116);
   EXPECT_EQ(player().x, 0);
   EXPECT_EQ(player().y, 800);
 }
@@ -134,7 +148,7 @@ TEST_F(BossRoomTest, EntranceGainsTheDoorToTheHall) {
   Room& room = EnterAt(109, 19);
   h.Step(1);
   ExpectExits(room, {{0, 350, 950, 400, 108}, {900, 300, 0, 800, 110}, {900, 150, 50, 850, 115}});
-  EXPECT_EQ(TakeDoor(900, 150), 115);
+  EXPECT_EQ(WalkThroughDoor(900, 150), 115);
   EXPECT_EQ(player().x, 50);
   EXPECT_EQ(player().y, 850);
 }
@@ -207,6 +221,30 @@ TEST_F(BossRoomTest, MrWallsMoneyIsStillThereBesideTheSavePoint) {
   h.Step(2);
   EXPECT_EQ(h.Object(1), &room.savePoint);
   EXPECT_EQ(h.Object(0), &room.drops[0]);
+}
+
+// Every door a won fight opens can be walked to and taken.
+TEST_F(BossRoomTest, OpenedDoorsStandOnFloorsAndLeadOn) {
+  struct Door {
+    int room;
+    int step;
+    ExitSpec exit;
+  };
+  const Door doors[] = {
+      {115, 19, kHellExits[0]},   {115, 19, kHellExits[1]},   {117, 21, kWallExits[0]},
+      {117, 21, kWallExits[1]},   {119, 22, {1950, 400, 0, 800, 120}},
+      {121, 24, kDwellerExits[0]}, {121, 24, kDwellerExits[1]},
+  };
+  for (const Door& d : doors) {
+    SCOPED_TRACE(::testing::Message() << d.room << " to " << d.exit.destRoom);
+    EnterAt(d.room, d.step);
+    for (int s = 0; s < h.SlotCount(); ++s) h.FreeSlot(s);   // the Earth Soul
+    h.Step(1);
+    for (int s = 0; s < h.SlotCount(); ++s) h.FreeSlot(s);
+    EXPECT_EQ(WalkThroughDoor(d.exit.x, d.exit.y), d.exit.destRoom);
+    EXPECT_EQ(player().x, d.exit.destX);
+    EXPECT_EQ(player().y, d.exit.destY);
+  }
 }
 
 // ---- Room 119.

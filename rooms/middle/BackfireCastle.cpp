@@ -12,6 +12,15 @@ constexpr int kOpenBackground = 9;
 constexpr int kBeatenStep = BackfireHellRoom::kFightStep + 2;
 
 constexpr ExitSpec kDoorToHell = {900, 150, 50, 850, 115};
+
+// While the spawn count is below `limit`: a walker dropped in at the top,
+// over the middle of the room.
+void DropWalkerAtTop(Room& room, Enemy* pool, int limit) {
+  if (room.spawnCount >= limit) return;
+  const int facing = RoomFrame::RandomFacing();
+  const int x = 200 + KitRandom(600);
+  room.SpawnEnemy(pool, x, 0, facing);
+}
 }  // namespace
 
 // ---- Room 109: the entrance road.
@@ -35,12 +44,7 @@ void BackfireCastleEntranceRoom::Event(Player& player) {
   if (player.flags[Player::storyStep] >= kBeatenStep) OpenExits(2, {kDoorToHell});
 }
 
-void BackfireCastleEntranceRoom::Spawn() {
-  if (spawnCount >= 15) return;
-  const int facing = RandomFacing();
-  const int x = 200 + KitRandom(600);
-  SpawnEnemy(&walkers[0], x, 0, facing);
-}
+void BackfireCastleEntranceRoom::Spawn() { DropWalkerAtTop(*this, &walkers[0], 15); }
 
 // ---- Room 110: the first hall.
 
@@ -60,12 +64,7 @@ void BackfireCastle1Room::Setup() {
 
 // The walkers drop in at y 0 and may hop out over the top of the room; the
 // room's data place them so, and the room keeps it.
-void BackfireCastle1Room::Spawn() {
-  if (spawnCount >= 8) return;
-  const int facing = RandomFacing();
-  const int x = 200 + KitRandom(600);
-  SpawnEnemy(&walkers[0], x, 0, facing);
-}
+void BackfireCastle1Room::Spawn() { DropWalkerAtTop(*this, &walkers[0], 8); }
 
 // ---- Room 111: the lift shaft.
 

@@ -76,6 +76,33 @@ class BossRoomTest : public RoomRun {
     return Through();
   }
 
+  // The kill just made dropped money into the first drop. The three steps
+  // to `settledStep` run with the player away from it; the save point then
+  // stands in the next slot, the money still in the first and collectable,
+  // and nothing moves afterwards.
+  void ExpectMoneyBesideSavePoint(Room& room, RoomObject& savePoint, int settledStep) {
+    ASSERT_EQ(room.drops[0].active, 1);
+    ASSERT_EQ(room.drops[0].kind, 0);
+    const int amount = room.drops[0].amount;
+    ASSERT_GT(amount, 0);
+
+    player().x = room.drops[0].x < 500 ? 900 : 100;
+    h.Step(3);
+    ASSERT_EQ(Story(), settledStep);
+    EXPECT_EQ(h.Object(0), &room.drops[0]);
+    EXPECT_EQ(h.Object(1), &savePoint);
+
+    const int money = player().money;
+    for (int f = 0; f < 120 && player().money == money; ++f) {
+      StandAt(room.drops[0].x, room.drops[0].y);
+      h.Step(1);
+    }
+    EXPECT_EQ(player().money, money + amount);
+    h.Step(2);
+    EXPECT_EQ(h.Object(0), &room.drops[0]);
+    EXPECT_EQ(h.Object(1), &savePoint);
+  }
+
   // Kills every enemy on the field that can still be hurt; the kills made.
   // Their deaths end at once, as they would have long before a player
   // clears the next wave.
@@ -200,27 +227,7 @@ TEST_F(BossRoomTest, MrWallsMoneyIsStillThereBesideTheSavePoint) {
   KitTestSetRandomHook([](int n) { return std::min(n, 0); });
   ASSERT_GT(Strike(0, 3000), 0);
   KitTestSetRandomHook(nullptr);
-  ASSERT_EQ(room.drops[0].active, 1);
-  ASSERT_EQ(room.drops[0].kind, 0);
-  const int amount = room.drops[0].amount;
-  ASSERT_GT(amount, 0);
-
-  player().x = 100;   // away from the drop while the steps run
-  h.Step(3);
-  ASSERT_EQ(Story(), 21);
-  EXPECT_EQ(h.Object(0), &room.drops[0]);
-  EXPECT_EQ(h.Object(1), &room.savePoint);
-
-  const int money = player().money;
-  for (int f = 0; f < 120 && player().money == money; ++f) {
-    StandAt(room.drops[0].x, room.drops[0].y);
-    h.Step(1);
-  }
-  EXPECT_EQ(player().money, money + amount);
-  // The save point stays where it was put.
-  h.Step(2);
-  EXPECT_EQ(h.Object(1), &room.savePoint);
-  EXPECT_EQ(h.Object(0), &room.drops[0]);
+  ExpectMoneyBesideSavePoint(room, room.savePoint, 21);
 }
 
 // Every door a won fight opens can be walked to and taken.
@@ -383,21 +390,7 @@ TEST_F(BossRoomTest, TheLastKillsMoneyIsStillThereBesideTheSavePoint) {
   KitTestSetRandomHook([](int n) { return std::min(n, 500); });
   ASSERT_GT(Strike(last, 3000), 0);
   KitTestSetRandomHook(nullptr);
-  ASSERT_EQ(room.drops[0].active, 1);
-  ASSERT_EQ(room.drops[0].kind, 0);
-  const int amount = room.drops[0].amount;
-
-  player().x = 950;
-  h.Step(3);
-  ASSERT_EQ(Story(), 24);
-  EXPECT_EQ(h.Object(0), &room.drops[0]);
-  EXPECT_EQ(h.Object(1), &room.savePoint);
-  const int money = player().money;
-  for (int f = 0; f < 120 && player().money == money; ++f) {
-    StandAt(room.drops[0].x, room.drops[0].y);
-    h.Step(1);
-  }
-  EXPECT_EQ(player().money, money + amount);
+  ExpectMoneyBesideSavePoint(room, room.savePoint, 24);
 }
 
 }  // namespace

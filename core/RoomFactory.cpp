@@ -94,7 +94,9 @@ const RoomTableEntry kStartAndElementRooms[] = {
 }  // namespace
 
 // ---- Middle story and the other world: 77..124, 135, 136.
+#include "rooms/middle/BackfireCastle.h"
 #include "rooms/middle/OtherWorld.h"
+#include "rooms/middle/Seasons.h"
 
 namespace {
 const RoomTableEntry kMiddleStoryRooms[] = {
@@ -130,21 +132,21 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {106, "SunnyStreet3Room", BuildRoom<SunnyStreet3Room>},
     {107, "WaterSoulRoom", BuildRoom<WaterSoulRoom>},
     {108, "NewTownRoom", BuildRoom<NewTownRoom>},
-    {109, "BackfireCastleEntranceRoom", nullptr},
-    {110, "BackfireCastle1Room", nullptr},
-    {111, "BackfireCastle2Room", nullptr},
-    {112, "BackfireCastle3Room", nullptr},
-    {113, "BackfireCastle4Room", nullptr},
-    {114, "BackfireCastle5Room", nullptr},
-    {115, "BackfireHellRoom", nullptr},
-    {116, "SpringRoom", nullptr},
-    {117, "MrWallRoom", nullptr},
-    {118, "SummerRoom", nullptr},
-    {119, "EarthSoulRoom", nullptr},
-    {120, "AutumnRoom", nullptr},
-    {121, "HiddenDwellerRoom", nullptr},
-    {122, "WinterRoom", nullptr},
-    {123, "DimensionGap1Room", nullptr},
+    {109, "BackfireCastleEntranceRoom", BuildRoom<BackfireCastleEntranceRoom>},
+    {110, "BackfireCastle1Room", BuildRoom<BackfireCastle1Room>},
+    {111, "BackfireCastle2Room", BuildRoom<BackfireCastle2Room>},
+    {112, "BackfireCastle3Room", BuildRoom<BackfireCastle3Room>},
+    {113, "BackfireCastle4Room", BuildRoom<BackfireCastle4Room>},
+    {114, "BackfireCastle5Room", BuildRoom<BackfireCastle5Room>},
+    {115, "BackfireHellRoom", BuildRoom<BackfireHellRoom>},
+    {116, "SpringRoom", BuildRoom<SpringRoom>},
+    {117, "MrWallRoom", BuildRoom<MrWallRoom>},
+    {118, "SummerRoom", BuildRoom<SummerRoom>},
+    {119, "EarthSoulRoom", BuildRoom<EarthSoulRoom>},
+    {120, "AutumnRoom", BuildRoom<AutumnRoom>},
+    {121, "HiddenDwellerRoom", BuildRoom<HiddenDwellerRoom>},
+    {122, "WinterRoom", BuildRoom<WinterRoom>},
+    {123, "DimensionGap1Room", BuildRoom<DimensionGap1Room>},
     {124, "DimensionGap2Room", nullptr},
     {135, "WindSoulRoom", nullptr},
     {136, "DeadEndRoom", nullptr},

@@ -92,6 +92,8 @@ const RoomTableEntry kStartAndElementRooms[] = {
 }  // namespace
 
 // ---- Middle story and the other world: 77..124, 135, 136.
+#include "rooms/middle/HumanVillage.h"
+
 namespace {
 const RoomTableEntry kMiddleStoryRooms[] = {
     {77, "TandooriRoad1Room", nullptr},
@@ -112,10 +114,10 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {92, "UpepePassage1Room", nullptr},
     {93, "UpepePassage2Room", nullptr},
     {94, "UpepeBattleRoom", nullptr},
-    {95, "BackRoadRoom", nullptr},
-    {96, "FlameSoulRoom", nullptr},
-    {97, "HumanVillageRoom", nullptr},
-    {98, "GorozoWorld1Room", nullptr},
+    {95, "BackRoadRoom", BuildRoom<BackRoadRoom>},
+    {96, "FlameSoulRoom", BuildRoom<FlameSoulRoom>},
+    {97, "HumanVillageRoom", BuildRoom<HumanVillageRoom>},
+    {98, "GorozoWorld1Room", BuildRoom<GorozoWorld1Room>},
     {99, "DimensionWarpRoom", nullptr},
     {100, "LineRoad1Room", nullptr},
     {101, "LineRoad2Room", nullptr},
@@ -141,9 +143,9 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {121, "HiddenDwellerRoom", nullptr},
     {122, "WinterRoom", nullptr},
     {123, "DimensionGap1Room", nullptr},
-    {124, "DimensionGap2Room", nullptr},
-    {135, "WindSoulRoom", nullptr},
-    {136, "DeadEndRoom", nullptr},
+    {124, "DimensionGap2Room", BuildRoom<DimensionGap2Room>},
+    {135, "WindSoulRoom", BuildRoom<WindSoulRoom>},
+    {136, "DeadEndRoom", BuildRoom<DeadEndRoom>},
 };
 }  // namespace
 

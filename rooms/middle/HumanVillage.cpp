@@ -2,7 +2,6 @@
 
 #include "core/Player.h"
 #include "core/RoomObject.h"
-#include "kit/kit.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ constexpr int kStepRuins = 24;
 
 // ---- Room 95: the pool of each pair of spawns (birds 0, walkers 1,
 // nochi6 2, nochi7 3).
-constexpr int kBackRoadY = 150;
-constexpr int kBackRoadPool[BackRoadRoom::kTotal / 2] = {1, 2, 0, 3, 1, 2, 0, 3};
+constexpr int kBackRoadPool[8] = {1, 2, 0, 3, 1, 2, 0, 3};
 
 // ---- Rooms 97 and 136: skill stock, set again every frame in the second
 // story.
@@ -134,12 +132,7 @@ void BackRoadRoom::Setup() {
   Tiles(95);
 }
 
-void BackRoadRoom::Spawn() {
-  if (spawnCount < 0 || spawnCount >= kTotal) return;
-  Enemy* pool = Pool(kBackRoadPool[spawnCount / 2]);
-  const int facing = RandomFacing();
-  SpawnEnemy(pool, KitRandom(1900), kBackRoadY, facing);
-}
+void BackRoadRoom::Spawn() { SpawnPassagePairs(kBackRoadPool); }
 
 // ---- Room 96: the Flame Soul.
 

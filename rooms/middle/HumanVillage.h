@@ -19,8 +19,6 @@
 // Room 95: sixteen enemies dropped along the road, two of a kind at a time.
 class BackRoadRoom : public RoomFrame {
  public:
-  static constexpr int kTotal = 16;
-
   Torisu2Enemy birds[10];
   Tintara2Enemy walkers[10];
   Nochi6Enemy nochi6[10];

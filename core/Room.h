@@ -111,6 +111,8 @@ class Room {
   void SpawnFifteenThenSixNarrow();
   void SpawnUpToSlotCount();
   void SpawnPassageBands();
+  // The passage rule with a room's own pool for each of its eight pairs.
+  void SpawnPassagePairs(const int (&pairPools)[8]);
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
   // One request: while the spawn count is below `limit`, one enemy of `pool`

@@ -95,6 +95,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
 
 // ---- Middle story and the other world: 77..124, 135, 136.
 #include "rooms/middle/BackfireCastle.h"
+#include "rooms/middle/HumanVillage.h"
 #include "rooms/middle/OtherWorld.h"
 #include "rooms/middle/Seasons.h"
 
@@ -118,10 +119,10 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {92, "UpepePassage1Room", nullptr},
     {93, "UpepePassage2Room", nullptr},
     {94, "UpepeBattleRoom", nullptr},
-    {95, "BackRoadRoom", nullptr},
-    {96, "FlameSoulRoom", nullptr},
-    {97, "HumanVillageRoom", nullptr},
-    {98, "GorozoWorld1Room", nullptr},
+    {95, "BackRoadRoom", BuildRoom<BackRoadRoom>},
+    {96, "FlameSoulRoom", BuildRoom<FlameSoulRoom>},
+    {97, "HumanVillageRoom", BuildRoom<HumanVillageRoom>},
+    {98, "GorozoWorld1Room", BuildRoom<GorozoWorld1Room>},
     {99, "DimensionWarpRoom", BuildRoom<DimensionWarpRoom>},
     {100, "LineRoad1Room", BuildRoom<LineRoad1Room>},
     {101, "LineRoad2Room", BuildRoom<LineRoad2Room>},
@@ -147,9 +148,9 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {121, "HiddenDwellerRoom", BuildRoom<HiddenDwellerRoom>},
     {122, "WinterRoom", BuildRoom<WinterRoom>},
     {123, "DimensionGap1Room", BuildRoom<DimensionGap1Room>},
-    {124, "DimensionGap2Room", nullptr},
-    {135, "WindSoulRoom", nullptr},
-    {136, "DeadEndRoom", nullptr},
+    {124, "DimensionGap2Room", BuildRoom<DimensionGap2Room>},
+    {135, "WindSoulRoom", BuildRoom<WindSoulRoom>},
+    {136, "DeadEndRoom", BuildRoom<DeadEndRoom>},
 };
 }  // namespace
 

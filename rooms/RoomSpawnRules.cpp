@@ -58,9 +58,11 @@ void Room::SpawnUpToSlotCount() {
   SpawnEnemy(Pool(0), 300 + KitRandom(600), kDropY, facing);
 }
 
-void Room::SpawnPassageBands() {
+void Room::SpawnPassageBands() { SpawnPassagePairs(kPassageBandPool); }
+
+void Room::SpawnPassagePairs(const int (&pairPools)[kPassageTotal / 2]) {
   if (spawnCount < 0 || spawnCount >= kPassageTotal) return;
-  Enemy* pool = Pool(kPassageBandPool[spawnCount / 2]);
+  Enemy* pool = Pool(pairPools[spawnCount / 2]);
   const int facing = KitRandom(1);
   SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
 }

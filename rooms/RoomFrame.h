@@ -117,4 +117,19 @@ class RoomFrame : public Room {
   void OpenExits(int first, std::initializer_list<ExitSpec> list);
   // Room::objects[slot] back at its built-in drop object.
   void ClearObjectSlot(int slot);
+
+  // ---- Own spawn rules.
+  // One attempt while the spawn count is below `total`: facing, then x from
+  // 0 to `xMax`, at height y.
+  template <class E, std::size_t N>
+  int SpawnWhileBelow(int total, E (&pool)[N], int xMax, int y) {
+    return SpawnWhileBelowFrom(total, &pool[0], xMax, y);
+  }
+  int SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y);
+
+  // ---- Memory keys.
+  // In the first story, with the key held, the question in slot 0's place:
+  // the plain sign leaves the slot and the question is driven. The driven
+  // result, or 0 when no question can be asked. The key is never used up.
+  int AskMemoryKey(RoomObject& question, Player& player, int keyItem);
 };

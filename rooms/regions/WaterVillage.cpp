@@ -9,6 +9,15 @@ constexpr int kTempleMusic = 6;
 constexpr int kVillageBackground = 6;
 constexpr int kTempleBackground = 3;
 constexpr int kCrabXMax = 900;
+
+struct Spot {
+  int x;
+  int y;
+};
+
+// The school of fish: room 53 places all eight, room 54 the first six.
+constexpr Spot kSchool[] = {{500, 500}, {600, 550}, {400, 600}, {500, 450},
+                            {500, 330}, {500, 420}, {500, 140}, {500, 280}};
 }  // namespace
 
 // ---- Room 51: underwater road 1.
@@ -60,14 +69,7 @@ void WaterVillage4Room::Setup() {
   Exits({{0, 600, 0, 350, 52}, {0, 400, 0, 600, 54}});
   Background(kVillageBackground);
   Slots(8, fish);
-  PlaceFacingRandom(fish, 500, 500);
-  PlaceFacingRandom(fish, 600, 550);
-  PlaceFacingRandom(fish, 400, 600);
-  PlaceFacingRandom(fish, 500, 450);
-  PlaceFacingRandom(fish, 500, 330);
-  PlaceFacingRandom(fish, 500, 420);
-  PlaceFacingRandom(fish, 500, 140);
-  PlaceFacingRandom(fish, 500, 280);
+  for (const Spot& spot : kSchool) PlaceFacingRandom(fish, spot.x, spot.y);
   Tiles(53);
 }
 
@@ -84,12 +86,7 @@ void WaterVillage5Room::Setup() {
   Exits({{0, 600, 0, 400, 53}, {0, 400, 0, 50, 55}, {950, 750, 0, 100, 56}});
   Background(kVillageBackground);
   Slots(12, fish);
-  PlaceFacingRandom(fish, 500, 500);
-  PlaceFacingRandom(fish, 600, 550);
-  PlaceFacingRandom(fish, 400, 600);
-  PlaceFacingRandom(fish, 500, 450);
-  PlaceFacingRandom(fish, 500, 330);
-  PlaceFacingRandom(fish, 500, 420);
+  for (int i = 0; i < 6; ++i) PlaceFacingRandom(fish, kSchool[i].x, kSchool[i].y);
   Tiles(54);
 }
 

@@ -9,15 +9,11 @@
 #include "enemies/GroundWalkers.h"
 #include "enemies/SpikeTraps.h"
 #include "rooms/regions/WaterVillage.h"
-#include "tests/rooms_water_wind/Footing.h"
+#include "tests/rooms_water_wind/RoomChecks.h"
 #include "tests/support/EnemyFixture.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
-
-void FreeAll(RoomHarness& h) {
-  for (int s = 0; s < h.SlotCount(); ++s) h.FreeSlot(s);
-}
 
 struct CrabRule {
   int room;

@@ -3,21 +3,18 @@
 // traps that never die, its save points and the chest of room 73.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "enemies/Fliers.h"
 #include "enemies/FootShooters.h"
 #include "enemies/SpikeTraps.h"
 #include "rooms/regions/WindMountain.h"
-#include "tests/rooms_water_wind/Footing.h"
+#include "tests/rooms_water_wind/RoomChecks.h"
 #include "tests/support/EnemyFixture.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
-
-void FreeAll(RoomHarness& h) {
-  for (int s = 0; s < h.SlotCount(); ++s) h.FreeSlot(s);
-}
 
 template <class E>
 int LiveOf(RoomHarness& h) {

@@ -2,9 +2,11 @@
 // background, exits, enemy slots and placements, and object slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
+#include "tests/rooms_water_wind/RoomChecks.h"
 #include "tests/support/RoomCatalogue.h"
 #include "tests/support/RoomHarness.h"
 
@@ -117,3 +119,53 @@ TEST(WaterWindCatalogue, PlacementsStandWhereTheTableSays) {
 }
 
 }  // namespace
+
+// A door is taken standing on the ground at its exact height: every door
+// of the table has floor under it, but for the ones the layouts leave in
+// open water (room 55's door 0 and the quiz rooms' way back).
+TEST(WaterWindCatalogue, EveryUsableDoorHasFloorUnderIt) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  const std::vector<std::pair<int, int>> inOpenWater = {{55, 0}, {56, 0}, {57, 0}, {58, 0}};
+  for (const RoomCase& c : kRooms) {
+    h.Build(c.id);
+    for (int k = 0; k < static_cast<int>(c.exits.size()); ++k) {
+      const bool usable = std::find(inOpenWater.begin(), inOpenWater.end(),
+                                    std::make_pair(c.id, k)) == inOpenWater.end();
+      EXPECT_EQ(CanStandAt(h, c.exits[k].x, c.exits[k].y), usable)
+          << "room " << c.id << " exit " << k;
+    }
+  }
+}
+
+// Arrival points are the exits' targets, not always a door's spot: a player
+// put there by a door of these rooms comes to stand on a floor.
+TEST(WaterWindCatalogue, ArrivalsFromTheseRoomsLandOnAFloor) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  for (const RoomCase& c : kRooms) {
+    for (const ExitSpec& e : c.exits) {
+      const bool ours =
+          (e.destRoom >= 51 && e.destRoom <= 59) || (e.destRoom >= 67 && e.destRoom <= 75);
+      if (!ours) continue;
+      SCOPED_TRACE(::testing::Message() << "room " << c.id << " to " << e.destRoom);
+      h.player().Reset();
+      h.player().hp = h.player().maxHp = 100000000;
+      h.Build(e.destRoom);
+      h.player().x = e.destX;
+      h.player().y = e.destY;
+      h.player().speedY = 0;
+      h.player().state = STATE_AIRBORNE;
+      for (int f = 0; f < 200 && h.player().state != STATE_GROUND; ++f)
+        if (h.Step(1) == 0) break;
+      EXPECT_EQ(h.stop(), RoomHarness::kRan);
+      EXPECT_EQ(h.player().state, STATE_GROUND);
+      EXPECT_TRUE(CanStandAt(h, h.player().x, h.player().y))
+          << h.player().x << ", " << h.player().y;
+      // From room 74: 50 above room 73's door, and down onto its spot.
+      if (c.id == 74 && e.destRoom == 73) {
+        EXPECT_EQ(h.player().y, 300);
+      }
+    }
+  }
+}

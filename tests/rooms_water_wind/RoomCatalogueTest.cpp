@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "enemies/Enemy.h"
 #include "tests/rooms_water_wind/RoomChecks.h"
 #include "tests/support/RoomCatalogue.h"
 #include "tests/support/RoomHarness.h"
@@ -167,5 +168,35 @@ TEST(WaterWindCatalogue, ArrivalsFromTheseRoomsLandOnAFloor) {
         EXPECT_EQ(h.player().y, 300);
       }
     }
+  }
+}
+
+// The spikes and the temple's placements face the way the table gives
+// (the floor rows face right); the fish and the reflection room's walker
+// draw theirs at random and are left out.
+TEST(WaterWindCatalogue, FixedPlacementsFaceTheirWay) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  auto floorThen = [](int traps, std::initializer_list<int> more) {
+    std::vector<int> v(traps, 1);
+    v.insert(v.end(), more);
+    return v;
+  };
+  const std::vector<std::pair<int, std::vector<int>>> rooms = {
+      {56, {1}},
+      {57, {1}},
+      {58, {1}},
+      {69, floorThen(20, {})},
+      {70, floorThen(20, {1, 1, 1, 1})},
+      {71, floorThen(20, {1, 0, 1, 1})},
+      {72, floorThen(40, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1})},
+      {73, floorThen(40, {1, 1, 1, 0, 0})},
+      {74, floorThen(20, {0, 0, 0, 0})},
+      {75, floorThen(20, {0, 0, 0, 0})},
+  };
+  for (const auto& [id, facings] : rooms) {
+    h.Build(id);
+    for (int s = 0; s < static_cast<int>(facings.size()); ++s)
+      EXPECT_EQ(h.SlotEnemy(s)->facing, facings[s]) << "room " << id << " slot " << s;
   }
 }

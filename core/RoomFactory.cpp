@@ -24,6 +24,8 @@
 #include "rooms/regions/ElementTowns.h"
 #include "rooms/regions/FireValley.h"
 #include "rooms/regions/RegionRoads.h"
+#include "rooms/regions/WaterVillage.h"
+#include "rooms/regions/WindMountain.h"
 
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
@@ -62,15 +64,15 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {48, "KentryRoad3Room", BuildRoom<KentryRoad3Room>},
     {49, "KentryRoad4Room", BuildRoom<KentryRoad4Room>},
     {50, "WaterVillage1Room", BuildRoom<WaterVillage1Room>},
-    {51, "WaterVillage2Room", nullptr},
-    {52, "WaterVillage3Room", nullptr},
-    {53, "WaterVillage4Room", nullptr},
-    {54, "WaterVillage5Room", nullptr},
-    {55, "WaterVillage6Room", nullptr},
-    {56, "WaterTemple1Room", nullptr},
-    {57, "WaterTemple2Room", nullptr},
-    {58, "WaterTemple3Room", nullptr},
-    {59, "WaterTemple4Room", nullptr},
+    {51, "WaterVillage2Room", BuildRoom<WaterVillage2Room>},
+    {52, "WaterVillage3Room", BuildRoom<WaterVillage3Room>},
+    {53, "WaterVillage4Room", BuildRoom<WaterVillage4Room>},
+    {54, "WaterVillage5Room", BuildRoom<WaterVillage5Room>},
+    {55, "WaterVillage6Room", BuildRoom<WaterVillage6Room>},
+    {56, "WaterTemple1Room", BuildRoom<WaterTemple1Room>},
+    {57, "WaterTemple2Room", BuildRoom<WaterTemple2Room>},
+    {58, "WaterTemple3Room", BuildRoom<WaterTemple3Room>},
+    {59, "WaterTemple4Room", BuildRoom<WaterTemple4Room>},
     {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
     {61, "SweetPool1Room", BuildRoom<SweetPool1Room>},
     {62, "SweetPool2Room", BuildRoom<SweetPool2Room>},
@@ -78,15 +80,15 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {64, "IronGorge1Room", BuildRoom<IronGorge1Room>},
     {65, "IronGorge2Room", BuildRoom<IronGorge2Room>},
     {66, "WindMountain1Room", BuildRoom<WindMountain1Room>},
-    {67, "WindMountain2Room", nullptr},
-    {68, "WindMountain3Room", nullptr},
-    {69, "WindMountain4Room", nullptr},
-    {70, "WindTemple1Room", nullptr},
-    {71, "WindTemple2Room", nullptr},
-    {72, "WindTemple3Room", nullptr},
-    {73, "WindTemple4Room", nullptr},
-    {74, "WindTemple5Room", nullptr},
-    {75, "WindTemple6Room", nullptr},
+    {67, "WindMountain2Room", BuildRoom<WindMountain2Room>},
+    {68, "WindMountain3Room", BuildRoom<WindMountain3Room>},
+    {69, "WindMountain4Room", BuildRoom<WindMountain4Room>},
+    {70, "WindTemple1Room", BuildRoom<WindTemple1Room>},
+    {71, "WindTemple2Room", BuildRoom<WindTemple2Room>},
+    {72, "WindTemple3Room", BuildRoom<WindTemple3Room>},
+    {73, "WindTemple4Room", BuildRoom<WindTemple4Room>},
+    {74, "WindTemple5Room", BuildRoom<WindTemple5Room>},
+    {75, "WindTemple6Room", BuildRoom<WindTemple6Room>},
     {76, "WindTemple7Room", BuildRoom<WindTemple7Room>},
     {185, "HiddenZembaForestRoom", BuildRoom<HiddenZembaForestRoom>},
     {186, "EvilGodChaos1Room", BuildRoom<EvilGodChaos1Room>},

@@ -121,3 +121,16 @@ void RoomFrame::ObjectSlotBesideDrops(RoomObject& object) {
     return;
   }
 }
+
+int RoomFrame::SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y) {
+  if (spawnCount >= total) return 0;
+  const int facing = RandomFacing();
+  const int x = KitRandom(xMax);
+  return SpawnEnemy(pool, x, y, facing);
+}
+
+int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
+  if (player.GetItemCount(keyItem) <= 0 || player.flags[Player::storyMode] != 0) return 0;
+  ClearObjectSlot(0);
+  return Drive(question, player);
+}

@@ -124,4 +124,19 @@ class RoomFrame : public Room {
   // once: a slot already holding it stays. A drop still lying in the room
   // (a boss's money) keeps its slot, so it can still be picked up.
   void ObjectSlotBesideDrops(RoomObject& object);
+
+  // ---- Own spawn rules.
+  // One attempt while the spawn count is below `total`: facing, then x from
+  // 0 to `xMax`, at height y.
+  template <class E, std::size_t N>
+  int SpawnWhileBelow(int total, E (&pool)[N], int xMax, int y) {
+    return SpawnWhileBelowFrom(total, &pool[0], xMax, y);
+  }
+  int SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y);
+
+  // ---- Memory keys.
+  // In the first story, with the key held, the question in slot 0's place:
+  // the plain sign leaves the slot and the question is driven. The driven
+  // result, or 0 when no question can be asked. The key is never used up.
+  int AskMemoryKey(RoomObject& question, Player& player, int keyItem);
 };

@@ -107,11 +107,8 @@ void FireValley6Room::Setup() {
 }
 
 void FireValley6Room::Event(Player& player) {
-  if (player.GetItemCount(kMemoryKeyItem) <= 0 || player.flags[Player::storyMode] != 0) return;
-  // The question at the same spot stands in for the plain sign.
-  ClearObjectSlot(0);
   // The key is kept: every yes leads to the memory room again.
-  if (Drive(memoryKeyQuestion, player) == OBJECT_WINDOW)
+  if (AskMemoryKey(memoryKeyQuestion, player, kMemoryKeyItem) == OBJECT_WINDOW)
     SetUpWarp(1, {20000, 20000, 50, 50, kMemoryRoom});
 }
 
@@ -137,12 +134,7 @@ void FireValley7Room::Setup() {
 }
 
 // The placed worms count toward the fifteen: ten walkers follow them.
-void FireValley7Room::Spawn() {
-  if (spawnCount >= 15) return;
-  const int facing = RandomFacing();
-  const int x = KitRandom(900);
-  SpawnEnemy(&walkers[0], x, 550, facing);
-}
+void FireValley7Room::Spawn() { SpawnWhileBelow(15, walkers, 900, 550); }
 
 // ---- Room 28: the temple entrance.
 
@@ -180,12 +172,7 @@ void FireTemple1Room::Setup() {
   Tiles(29);
 }
 
-void FireTemple1Room::Spawn() {
-  if (spawnCount >= 2) return;
-  const int facing = RandomFacing();
-  const int x = KitRandom(900);
-  SpawnEnemy(&hoppers[0], x, 300, facing);
-}
+void FireTemple1Room::Spawn() { SpawnWhileBelow(2, hoppers, 900, 300); }
 
 // ---- Room 30: two hoverers and a warning.
 

@@ -113,6 +113,9 @@ class Room {
   void SpawnPassageBands();
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
+  // Spawns come in pairs: spawn n from pool bandPools[n / 2], at
+  // (KitRandom(xRange), y); nothing once every band is spent.
+  void SpawnInBands(const int* bandPools, int bandCount, int xRange, int y);
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
   // The soul-gift villager of the element towns: the first two members

@@ -43,6 +43,12 @@ void RoomFrame::SlotsFrom(int count, Enemy* pool) {
   FillSlotsFrom(pool);
 }
 
+int RoomFrame::SpawnAcrossFrom(Enemy* pool, int xRange, int y) {
+  const int facing = RandomFacing();
+  const int x = KitRandom(xRange);
+  return SpawnEnemy(pool, x, y, facing);
+}
+
 void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
 
 void RoomFrame::Tiles(const char* grid) { LoadGrid(tiles, grid); }
@@ -102,4 +108,8 @@ void RoomFrame::OpenExits(int first, std::initializer_list<ExitSpec> list) {
 
 void RoomFrame::ClearObjectSlot(int slot) {
   if (IsObjectSlot(slot)) objects[slot] = &drops[slot];
+}
+
+void RoomFrame::SetUpExit(int exit, const ExitSpec& spec) {
+  if (IsExit(exit)) exits[exit].Init(spec.x, spec.y, spec.destX, spec.destY, spec.destRoom);
 }

@@ -56,10 +56,7 @@ void Room::SpawnUpToSlotCount() {
 }
 
 void Room::SpawnPassageBands() {
-  if (spawnCount < 0 || spawnCount >= kPassageTotal) return;
-  Enemy* pool = Pool(kPassageBandPool[spawnCount / 2]);
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
+  SpawnInBands(kPassageBandPool, kPassageTotal / 2, 1900, kPassageY);
 }
 
 void Room::SpawnUpToFifteenCentred() {
@@ -72,6 +69,13 @@ void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
   const int facing = KitRandom(1);
   SpawnEnemy(Pool(0), 950, kPassageY, facing);
+}
+
+void Room::SpawnInBands(const int* bandPools, int bandCount, int xRange, int y) {
+  if (spawnCount < 0 || spawnCount >= 2 * bandCount) return;
+  Enemy* pool = Pool(bandPools[spawnCount / 2]);
+  const int facing = KitRandom(1);
+  SpawnEnemy(pool, KitRandom(xRange), y, facing);
 }
 
 // The first member object (a question or reward sign that Room::objects

@@ -36,6 +36,15 @@ void TandooriRoad1Room::Setup() {
   Tiles(77);
 }
 
+// ---- Rooms 78 and 79.
+
+void TandooriRoadRoom::SpawnWalkerThenBirds(Enemy* walkers, Enemy* birds) {
+  if (spawnCount == 0)
+    SpawnAcrossFrom(walkers, 900, 100);
+  else if (spawnCount < kRoadTotal)
+    SpawnAcrossFrom(birds, 900, 300);
+}
+
 // ---- Room 78: Tandoori road 2.
 
 TandooriRoad2Room::TandooriRoad2Room() {
@@ -52,13 +61,6 @@ void TandooriRoad2Room::Setup() {
   Tiles(78);
 }
 
-void TandooriRoad2Room::Spawn() {
-  if (spawnCount == 0)
-    SpawnAcross(walkers, 900, 100);
-  else if (spawnCount < kRoadTotal)
-    SpawnAcross(birds, 900, 300);
-}
-
 // ---- Room 79: Tandoori road 3.
 
 TandooriRoad3Room::TandooriRoad3Room() {
@@ -73,13 +75,6 @@ void TandooriRoad3Room::Setup() {
   Background(kRoadBackground);
   Slots(3, walkers);
   Tiles(79);
-}
-
-void TandooriRoad3Room::Spawn() {
-  if (spawnCount == 0)
-    SpawnAcross(walkers, 900, 100);
-  else if (spawnCount < kRoadTotal)
-    SpawnAcross(birds, 900, 300);
 }
 
 // ---- Room 80: the Mithril cliff.

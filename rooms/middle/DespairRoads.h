@@ -17,24 +17,29 @@ class TandooriRoad1Room : public RoomFrame {
   void Spawn() override { SpawnUpToFifteen(); }
 };
 
-// One walker first, then five birds.
-class TandooriRoad2Room : public RoomFrame {
+// Rooms 78 and 79: one walker first, then five birds.
+class TandooriRoadRoom : public RoomFrame {
+ protected:
+  void SpawnWalkerThenBirds(Enemy* walkers, Enemy* birds);
+};
+
+class TandooriRoad2Room : public TandooriRoadRoom {
  public:
   Nochi1Enemy walkers[5];
   Torisu1Enemy birds[5];
   TandooriRoad2Room();
   void Setup() override;
-  void Spawn() override;
+  void Spawn() override { SpawnWalkerThenBirds(walkers, birds); }
 };
 
 // Room 78's rule with the pools declared the other way round.
-class TandooriRoad3Room : public RoomFrame {
+class TandooriRoad3Room : public TandooriRoadRoom {
  public:
   Torisu1Enemy birds[5];
   Nochi1Enemy walkers[5];
   TandooriRoad3Room();
   void Setup() override;
-  void Spawn() override;
+  void Spawn() override { SpawnWalkerThenBirds(walkers, birds); }
 };
 
 class MithrilCliffRoom : public RoomFrame {

@@ -7,28 +7,11 @@
 
 #include "enemies/Fliers.h"
 #include "enemies/NochiEnemies.h"
-#include "kit/kit_test.h"
 #include "rooms/middle/DespairRoads.h"
+#include "tests/support/EnemyFixture.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
-
-// KitRandom(1) answers 0, 1, 0, 1...; any other KitRandom(n) answers
-// 17 k mod (n + 1) for its k-th call. Every n is recorded.
-class RandomScript {
- public:
-  RandomScript() {
-    KitTestSetRandomHook([this](int n) {
-      calls.push_back(n);
-      if (n == 1) return facings++ % 2;
-      return (17 * others++) % (n + 1);
-    });
-  }
-  ~RandomScript() { KitTestSetRandomHook(nullptr); }
-  std::vector<int> calls;
-  int facings = 0;
-  int others = 0;
-};
 
 // N Nochi1, S Nochi6, T Torisu1, D Torisu2.
 char KindOf(const Enemy* e) {
@@ -70,7 +53,13 @@ TEST(DespairRoadSpawns, EachRoadBringsItsScheduleThenNothing) {
   for (const RoadCase& c : kRoads) {
     SCOPED_TRACE(::testing::Message() << "room " << c.id);
     Room& room = h.Build(c.id);
-    RandomScript random;
+    // Spawn i faces i % 2 and stands at x = 17 i mod (range + 1).
+    ScriptedRandom random;
+    random.Install();
+    for (int i = 0; i < static_cast<int>(c.kinds.size()); ++i) {
+      random.Push(i % 2);
+      random.Push((17 * i) % (c.xRange + 1));
+    }
     std::string kinds;
     std::vector<int> expectedCalls;
     for (int attempt = 0; attempt < 40; ++attempt) {
@@ -92,7 +81,7 @@ TEST(DespairRoadSpawns, EachRoadBringsItsScheduleThenNothing) {
     }
     EXPECT_EQ(kinds, c.kinds);
     EXPECT_EQ(h.SpawnCount(), static_cast<int>(c.kinds.size()));
-    EXPECT_EQ(random.calls, expectedCalls);
+    EXPECT_EQ(random.Calls(), expectedCalls);
   }
 }
 

@@ -208,13 +208,20 @@ TEST_F(VillageTest, TheSecondStoryRestocksAndReplacesTheClearedTalk) {
   }
 }
 
-TEST_F(VillageTest, TheMemoryShowsTheGhostAndTheSealedQuestion) {
-  // Without the memory nothing stands on the cross.
-  DespairVillageRoom& plain = EnterAt(7);
-  EXPECT_EQ(plain.memoryTalk.active, 0);
-  PressUpAt(h, plain.sealQuestion);
-  EXPECT_EQ(h.windowsOpened(), 0);
+// Without items 35 and 36 the cross is bare: nothing shown, nothing asks.
+TEST_F(VillageTest, WithoutTheItemsNothingStandsOnTheCross) {
+  for (int k = 0; k < 3; ++k) {
+    DespairVillageRoom& village = EnterAt(7);
+    EXPECT_EQ(village.memoryTalk.active, 0);
+    EXPECT_EQ(village.swordSkillShop.active, 0);
+    RoomObject* const spots[] = {&village.memoryTalk, &village.swordSkillShop,
+                                 &village.sealQuestion};
+    PressUpAt(h, *spots[k]);
+    EXPECT_EQ(h.windowsOpened(), 0);
+  }
+}
 
+TEST_F(VillageTest, TheMemoryShowsTheGhostAndTheSealedQuestion) {
   player().items[DespairVillageRoom::kMemoryItem] = 2;
   DespairVillageRoom& village = EnterAt(7);
   EXPECT_EQ(village.memoryTalk.active, 1);
@@ -254,11 +261,6 @@ TEST_F(VillageTest, YesToTheSealWarpsToRoom216AtAnyStep) {
 }
 
 TEST_F(VillageTest, TheSwordCertificateOpensTheSwordSkillShop) {
-  DespairVillageRoom& plain = EnterAt(7);
-  EXPECT_EQ(plain.swordSkillShop.active, 0);
-  PressUpAt(h, plain.swordSkillShop);
-  EXPECT_EQ(h.windowsOpened(), 0);
-
   player().items[DespairVillageRoom::kSwordItem] = 1;
   DespairVillageRoom& village = EnterAt(7);
   EXPECT_EQ(village.swordSkillShop.active, 1);

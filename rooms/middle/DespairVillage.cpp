@@ -43,8 +43,8 @@ void DespairVillageRoom::Setup() {
   Exits({kBack});
   SetExitCount(3);
 
-  villagerTalk1.Init(150, 400, kVillagerKind, "ニンゲンが攻めてきて・・・", "みんなコロサレタ・・・・",
-                     "", "");
+  villagerTalk1.Init(150, 400, kVillagerKind, "ニンゲンが攻めてきて・・・",
+                     "みんなコロサレタ・・・・", "", "");
   villagerTalk2.Init(500, 400, kVillagerKind, "コンニチハ！・・・", "・・・・ブヒヒ", "", "");
   villagerTalk3.Init(400, 350, kVillagerKind, "ラヴィィ", "", "フヒブヒ", "");
 
@@ -62,8 +62,8 @@ void DespairVillageRoom::Setup() {
   guideTalk5.active = 0;
   guideTalk9.Init(kGuideX, kGuideY, kGuideKind, "でかした！", "次はニンゲンの王じゃ！",
                   "ヤツを倒せばこの戦いは終わる！", "");
-  guideTalk9.AddPage("王はニンゲン町にいる・・・。", "ニンゲン町は", "ウペペ族達が逃げた先にあるぞ。",
-                     "");
+  guideTalk9.AddPage("王はニンゲン町にいる・・・。", "ニンゲン町は",
+                     "ウペペ族達が逃げた先にあるぞ。", "");
   guideTalk9.active = 0;
   guideTalk12.Init(kGuideX, kGuideY, kGuideKind, "お前か。", "ニンゲンの王を倒したか？", "", "");
   guideTalk12.AddPage("･･･戦争は終わっただと！？", "馬鹿ゲタコトヲ・・・。", "･･･", "");
@@ -204,8 +204,8 @@ void DespairVillageRoom::Event(Player& player) {
 }
 
 void DespairVillageRoom::DrawOverlay() {
-  RoomObject* const drawn[] = {&memoryTalk,  &swordSkillShop, &guideTalk0,  &guideTalk1,
-                               &guideTalk5,  &guideTalk9,     &guideTalk12, &clearedTalk};
+  RoomObject* const drawn[] = {&memoryTalk, &swordSkillShop, &guideTalk0,  &guideTalk1,
+                               &guideTalk5, &guideTalk9,     &guideTalk12, &clearedTalk};
   for (RoomObject* object : drawn)
     if (object->active == 1) object->Draw();
 }

@@ -30,9 +30,9 @@ struct RoadCase {
   int id;
   int slots;
   int xRange;
-  int firstY;   // the first spawn's height
-  int y;        // every later one's
-  std::string kinds;   // the class of each spawn, in order
+  int firstY;         // the first spawn's height
+  int y;              // every later one's
+  std::string kinds;  // the class of each spawn, in order
 };
 
 const RoadCase kRoads[] = {
@@ -74,7 +74,7 @@ TEST(DespairRoadSpawns, EachRoadBringsItsScheduleThenNothing) {
         EXPECT_EQ(e->x, (17 * i) % (c.xRange + 1)) << "spawn " << i;
         EXPECT_EQ(e->y, i == 0 ? c.firstY : c.y) << "spawn " << i;
         EXPECT_EQ(e->facing, i % 2) << "spawn " << i;
-        expectedCalls.push_back(1);   // the facing first, then x
+        expectedCalls.push_back(1);  // the facing first, then x
         expectedCalls.push_back(c.xRange);
         h.FreeSlot(s);
       }
@@ -151,7 +151,7 @@ TEST_F(CliffGateTest, AnyTempleBossUnbeatenWallsTheDoorOff) {
 
     WalkToTheDoorAndPressUp();
     EXPECT_EQ(h.stop(), RoomHarness::kRan);
-    EXPECT_EQ(player().x, 900);   // pressed against the block
+    EXPECT_EQ(player().x, 900);  // pressed against the block
     EXPECT_EQ(player().y, 150);
     // The door itself stays a live door behind the block.
     EXPECT_EQ(h.Exit(2).active, 1);

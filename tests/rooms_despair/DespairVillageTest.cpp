@@ -13,8 +13,8 @@ namespace {
 using Member = TalkSign DespairVillageRoom::*;
 
 const Member kGuides[] = {
-    &DespairVillageRoom::guideTalk0, &DespairVillageRoom::guideTalk1,
-    &DespairVillageRoom::guideTalk5, &DespairVillageRoom::guideTalk9,
+    &DespairVillageRoom::guideTalk0,  &DespairVillageRoom::guideTalk1,
+    &DespairVillageRoom::guideTalk5,  &DespairVillageRoom::guideTalk9,
     &DespairVillageRoom::guideTalk12, &DespairVillageRoom::clearedTalk,
 };
 
@@ -49,11 +49,11 @@ class VillageTest : public RoomRun {
 struct StepCase {
   int step;
   int cleared;
-  Member guide;                  // nullptr: no guide stands there
-  std::vector<int> doors;        // rooms behind the live exits
-  int stepAfter;                 // the step once the guide is read
-  std::vector<int> doorsAfter;   // in the frame after reading
-  bool warp;                     // reading sends the player to room 98
+  Member guide;                 // nullptr: no guide stands there
+  std::vector<int> doors;       // rooms behind the live exits
+  int stepAfter;                // the step once the guide is read
+  std::vector<int> doorsAfter;  // in the frame after reading
+  bool warp;                    // reading sends the player to room 98
 };
 
 const std::vector<int> kBack = {83};
@@ -86,8 +86,7 @@ TEST_F(VillageTest, EachStoryStepShowsItsGuideAndDoors) {
     SCOPED_TRACE(::testing::Message() << "step " << c.step << " cleared " << c.cleared);
     SetTemples(temples);
     DespairVillageRoom& village = EnterAt(c.step, c.cleared);
-    for (Member m : kGuides)
-      EXPECT_EQ((village.*m).active, m == c.guide ? 1 : 0);
+    for (Member m : kGuides) EXPECT_EQ((village.*m).active, m == c.guide ? 1 : 0);
     EXPECT_EQ(Doors(), c.doors);
 
     if (c.guide != nullptr) {
@@ -114,6 +113,26 @@ TEST_F(VillageTest, EachStoryStepShowsItsGuideAndDoors) {
     }
     ASSERT_EQ(h.stop(), RoomHarness::kRan);
     EXPECT_EQ(Doors(), c.doorsAfter);
+  }
+}
+
+// Every door and member the player uses stands in an open cell on solid
+// ground (the door at the cross's foot once step 24 has cleared it).
+TEST_F(VillageTest, DoorsAndSignsStandOnOpenGround) {
+  DespairVillageRoom& village = EnterAt(24, 1);
+  std::vector<std::pair<int, int>> spots;
+  for (int k = 0; k < village.exitCount; ++k) spots.push_back({h.Exit(k).x, h.Exit(k).y});
+  const RoomObject* const members[] = {
+      &village.guideTalk0,   &village.clearedTalk, &village.memoryTalk,    &village.swordSkillShop,
+      &village.sealQuestion, &village.mightyShop,  &village.sorrowShop,    &village.graveInn,
+      &village.savePoint,    &village.skillShop,   &village.villagerTalk1, &village.villagerTalk3};
+  for (const RoomObject* m : members) spots.push_back({m->x, m->y});
+  for (const auto& [x, y] : spots) {
+    SCOPED_TRACE(::testing::Message() << "(" << x << ", " << y << ")");
+    const int column = x / TILE_SIZE;
+    const int row = y / TILE_SIZE;
+    EXPECT_EQ(h.Tile(column, row), 0);
+    EXPECT_NE(h.Tile(column, row + 1), 0);
   }
 }
 

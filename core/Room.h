@@ -119,6 +119,9 @@ class Room {
   // at (150 + KitRandom(700), y). Rooms that make several requests a frame
   // call it once per request, each reading the count afresh.
   void SpawnCentredWhileBelow(int limit, Enemy* pool, int y);
+  // Spawns come in pairs: spawn n from pool bandPools[n / 2], at
+  // (KitRandom(xRange), y); nothing once every band is spent.
+  void SpawnInBands(const int* bandPools, int bandCount, int xRange, int y);
   // The one opponent of an arena match at (600, 0), facing left.
   void SpawnOpponentOnce();
   // The boss of the first pool at (0, 300), facing right, once per visit.

@@ -97,20 +97,22 @@ const RoomTableEntry kStartAndElementRooms[] = {
 
 // ---- Middle story and the other world: 77..124, 135, 136.
 #include "rooms/middle/BackfireCastle.h"
+#include "rooms/middle/DespairRoads.h"
+#include "rooms/middle/DespairVillage.h"
 #include "rooms/middle/HumanVillage.h"
 #include "rooms/middle/OtherWorld.h"
 #include "rooms/middle/Seasons.h"
 
 namespace {
 const RoomTableEntry kMiddleStoryRooms[] = {
-    {77, "TandooriRoad1Room", nullptr},
-    {78, "TandooriRoad2Room", nullptr},
-    {79, "TandooriRoad3Room", nullptr},
-    {80, "MithrilCliffRoom", nullptr},
-    {81, "DespairHighlands1Room", nullptr},
-    {82, "DespairHighlands2Room", nullptr},
-    {83, "DespairHighlands3Room", nullptr},
-    {84, "DespairVillageRoom", nullptr},
+    {77, "TandooriRoad1Room", BuildRoom<TandooriRoad1Room>},
+    {78, "TandooriRoad2Room", BuildRoom<TandooriRoad2Room>},
+    {79, "TandooriRoad3Room", BuildRoom<TandooriRoad3Room>},
+    {80, "MithrilCliffRoom", BuildRoom<MithrilCliffRoom>},
+    {81, "DespairHighlands1Room", BuildRoom<DespairHighlands1Room>},
+    {82, "DespairHighlands2Room", BuildRoom<DespairHighlands2Room>},
+    {83, "DespairHighlands3Room", BuildRoom<DespairHighlands3Room>},
+    {84, "DespairVillageRoom", BuildRoom<DespairVillageRoom>},
     {85, "UpepeHideoutEntranceRoom", nullptr},
     {86, "UpepeHideout1Room", nullptr},
     {87, "UpepeHideout2Room", nullptr},

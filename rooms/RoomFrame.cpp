@@ -43,6 +43,12 @@ void RoomFrame::SlotsFrom(int count, Enemy* pool) {
   FillSlotsFrom(pool);
 }
 
+int RoomFrame::SpawnAcrossFrom(Enemy* pool, int xRange, int y) {
+  const int facing = RandomFacing();
+  const int x = KitRandom(xRange);
+  return SpawnEnemy(pool, x, y, facing);
+}
+
 void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
 
 void RoomFrame::Tiles(const char* grid) { LoadGrid(tiles, grid); }
@@ -133,4 +139,8 @@ int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
   if (player.GetItemCount(keyItem) <= 0 || player.flags[Player::storyMode] != 0) return 0;
   ClearObjectSlot(0);
   return Drive(question, player);
+}
+
+void RoomFrame::SetUpExit(int exit, const ExitSpec& spec) {
+  if (IsExit(exit)) exits[exit].Init(spec.x, spec.y, spec.destX, spec.destY, spec.destRoom);
 }

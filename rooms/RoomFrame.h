@@ -84,6 +84,12 @@ class RoomFrame : public Room {
     const int facing = RandomFacing();
     return SpawnEnemy(&pool[0], x, y, facing);
   }
+  // A spawn rule's one attempt: the facing drawn, then x from 0 to xRange.
+  template <class E, std::size_t N>
+  int SpawnAcross(E (&pool)[N], int xRange, int y) {
+    return SpawnAcrossFrom(&pool[0], xRange, y);
+  }
+  int SpawnAcrossFrom(Enemy* pool, int xRange, int y);
   // The room's grid from the layout table, or a grid written inline.
   void Tiles(int roomId);
   void Tiles(const char* grid);
@@ -139,4 +145,7 @@ class RoomFrame : public Room {
   // the plain sign leaves the slot and the question is driven. The driven
   // result, or 0 when no question can be asked. The key is never used up.
   int AskMemoryKey(RoomObject& question, Player& player, int keyItem);
+  // Sets up one exit below the count, which stays as it is (an exit that
+  // Setup counted but left closed, opened by the event).
+  void SetUpExit(int exit, const ExitSpec& spec);
 };

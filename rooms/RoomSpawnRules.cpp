@@ -61,10 +61,7 @@ void Room::SpawnUpToSlotCount() {
 void Room::SpawnPassageBands() { SpawnPassagePairs(kPassageBandPool); }
 
 void Room::SpawnPassagePairs(const int (&pairPools)[kPassageTotal / 2]) {
-  if (spawnCount < 0 || spawnCount >= kPassageTotal) return;
-  Enemy* pool = Pool(pairPools[spawnCount / 2]);
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
+  SpawnInBands(pairPools, kPassageTotal / 2, 1900, kPassageY);
 }
 
 void Room::SpawnUpToFifteenCentred() { SpawnCentredWhileBelow(15, Pool(0), 0); }
@@ -73,6 +70,13 @@ void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
   const int facing = KitRandom(1);
   SpawnEnemy(Pool(0), 950, kPassageY, facing);
+}
+
+void Room::SpawnInBands(const int* bandPools, int bandCount, int xRange, int y) {
+  if (spawnCount < 0 || spawnCount >= 2 * bandCount) return;
+  Enemy* pool = Pool(bandPools[spawnCount / 2]);
+  const int facing = KitRandom(1);
+  SpawnEnemy(pool, KitRandom(xRange), y, facing);
 }
 
 void Room::SpawnOpponentOnce() {

@@ -20,7 +20,11 @@ void CheckRoomCatalogue(RoomHarness& h, const std::vector<RoomCase>& rooms) {
     EXPECT_EQ(room.tiles.width, c.width);
     EXPECT_EQ(room.tiles.height, c.height);
 
-    EXPECT_EQ(room.exitCount, static_cast<int>(c.exits.size()));
+    const int doors = static_cast<int>(c.exits.size());
+    EXPECT_EQ(room.exitCount, c.exitCount >= 0 ? c.exitCount : doors);
+    // Counted but left closed by Setup: never taken until an event opens them.
+    for (int k = doors; k < room.exitCount && k < ROOM_EXIT_MAX; ++k)
+      EXPECT_EQ(room.exits[k].active, 0) << "exit " << k;
     for (std::size_t k = 0; k < c.exits.size() && k < static_cast<std::size_t>(room.exitCount); ++k) {
       const RoomExit& e = room.exits[k];
       const ExitSpec& w = c.exits[k];

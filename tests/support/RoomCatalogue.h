@@ -23,6 +23,7 @@ struct RoomCase {
   std::vector<int> objectSlots;   // Room::objects entries holding members
   int width = 1000;               // tile map size in pixels
   int height = 1000;
+  int exitCount = -1;             // -1: the doors' count; more: closed exits after them
 };
 
 // A spot where a placement stands right after Setup, in slot order.

@@ -68,7 +68,7 @@ int RoomFrame::NarrateOnce(RoomObject& sign, Player& player, int& flag, int from
 int RoomFrame::BossFightFrom(Enemy* pool, int x, int y, int facing, int& flag, int fightValue,
                              int kills) {
   if (flag != fightValue) return 0;
-  if (spawnCount == 0) SpawnEnemy(pool, x, y, facing);
+  if (spawnCount == 0) SpawnEnemy(pool, x, y, facing == kFacingRandom ? RandomFacing() : facing);
   if (killCount != kills) return 0;
   flag = fightValue + 1;
   return 1;

@@ -304,9 +304,10 @@ int UpepeBattleRoom::DueWave() const {
 void UpepeBattleRoom::SpawnWave(const UpepeWave& wave) {
   Enemy* const pools[] = {&spearmen[0], &archers[0], &chiefs[0], &chieftains[0]};
   constexpr int kWaveY = 50;
-  for (int i = 0; i < wave.size && i < UpepeWave::kMaxSize; ++i) {
-    const UpepeWave::Fighter& f = wave.fighters[i];
-    SpawnEnemy(pools[f.pool], f.x, kWaveY, f.facing);
+  while (spawned_ < wave.size && spawned_ < UpepeWave::kMaxSize) {
+    const UpepeWave::Fighter& f = wave.fighters[spawned_];
+    if (SpawnEnemy(pools[f.pool], f.x, kWaveY, f.facing) == 0) return;
+    ++spawned_;
   }
 }
 
@@ -314,9 +315,13 @@ void UpepeBattleRoom::Event(Player& player) {
   int& step = player.flags[Player::storyStep];
   switch (step) {
     case kBattle: {
-      const int wave = DueWave();
-      if (wave >= 0) {
-        SpawnWave(kWaves[wave]);
+      const int due = DueWave();
+      if (wave_ >= 0 && spawned_ < kWaves[wave_].size) {
+        SpawnWave(kWaves[wave_]);
+      } else if (due >= 0) {
+        wave_ = due;
+        spawned_ = 0;
+        SpawnWave(kWaves[wave_]);
       } else if (killCount == kTotalKills) {
         step = kBattleFanfare;
       }

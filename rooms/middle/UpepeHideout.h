@@ -137,7 +137,10 @@ struct UpepeWave {
 
 // The decisive battle (story 6 to 9): nine waves, the fanfare, the
 // chieftain's defeat (he joins in the second story) and the warp back; from
-// story 10 a crossroads with a save point.
+// story 10 a crossroads with a save point. Enemies in their death sequence
+// still hold their slots, so a quick killer can find a wave only partly
+// spawned: its rest comes in the next frames as slots free up, or the spawn
+// count would miss every later wave and the battle would never end.
 class UpepeBattleRoom : public RoomFrame {
  public:
   static constexpr int kWaveCount = 9;
@@ -159,5 +162,10 @@ class UpepeBattleRoom : public RoomFrame {
  private:
   // The wave whose turn it is this frame, or -1.
   int DueWave() const;
+  // Spawns the wave's fighters from `spawned_` on, in order, until one
+  // finds no free slot.
   void SpawnWave(const UpepeWave& wave);
+
+  int wave_ = -1;      // the wave last started
+  int spawned_ = 0;    // its fighters spawned so far
 };

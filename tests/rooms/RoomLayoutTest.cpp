@@ -40,26 +40,43 @@ Size ExpectedSize(int id) {
     case 72: case 73: return {40, 10};
     case 76: return {60, 10};
     case 83: case 90: case 92: case 93: case 95: case 96: case 107: case 119: case 135:
+    case 143: case 148: case 153: case 158:
       return {40, 15};
     case 88: case 111: return {13, 40};
-    case 113: case 114: case 116: case 118: case 120: return {40, 20};
-    case 136: return {13, 20};
+    case 113: case 114: case 116: case 118: case 120:
+    case 128: case 129: case 132: case 137: case 138: case 175:
+      return {40, 20};
+    case 127: case 140: case 141: case 142: case 173: case 174: case 176: case 206:
+      return {20, 40};
+    case 131: case 136: case 163: case 164: case 165: case 166: case 167: case 168: case 169:
+    case 170: case 179: case 181: case 182: case 183: case 184: case 207: case 208: case 209:
+    case 210: case 214:
+      return {13, 20};
+    case 144: case 145: case 150: case 155: case 160: case 212: return {20, 15};
+    case 180: case 196: case 216: return {15, 20};
+    case 211: return {20, 60};
+    case 213: return {14, 20};
     default: return {20, 20};
   }
 }
 
+// Every room id of the world has a grid.
 std::set<int> ExpectedIds() {
-  std::set<int> ids = {11, 12, 13, 14, 15, 185, 186, 135, 136};
-  for (int id = 21; id <= 124; ++id) ids.insert(id);
+  std::set<int> ids = {11, 12, 13, 14, 15};
+  for (int id = 21; id <= LAST_ROOM_ID; ++id) ids.insert(id);
   return ids;
+}
+
+int Cell(const RoomLayout* l, int column, int row) {
+  return Rows(l->text)[row][column] - '0';
 }
 
 }  // namespace
 
-TEST(RoomLayout, EveryRoomOfTheRegionsAndTheMiddleStoryHasItsGrid) {
+TEST(RoomLayout, EveryRoomHasItsGrid) {
   int count = 0;
   const RoomLayout* table = RoomLayoutTable(&count);
-  ASSERT_EQ(count, 113);
+  ASSERT_EQ(count, 205);
   std::set<int> ids;
   for (int i = 0; i < count; ++i) {
     const RoomLayout& l = table[i];
@@ -74,8 +91,40 @@ TEST(RoomLayout, EveryRoomOfTheRegionsAndTheMiddleStoryHasItsGrid) {
     EXPECT_EQ(FindRoomLayout(l.roomId), &l);
   }
   EXPECT_EQ(ids, ExpectedIds());
-  EXPECT_EQ(FindRoomLayout(125), nullptr);
+  EXPECT_EQ(FindRoomLayout(LAST_ROOM_ID + 1), nullptr);
   EXPECT_EQ(FindRoomLayout(0), nullptr);
+}
+
+// Rooms that stand on another room's grid find that one grid, stored once;
+// rooms whose grid only resembles another's keep their own.
+TEST(RoomLayout, SharedGridsAreStoredOnceAndFoundByEveryId) {
+  const struct {
+    int owner;
+    std::vector<int> users;
+  } shared[] = {
+      {143, {153, 158}},
+      {146, {147, 156, 157, 161, 162}},
+      {163, {164, 166, 167, 168}},
+      {171, {177, 178}},
+      {182, {184}},
+      {192, {193, 197}},
+      {204, {205}},
+  };
+  std::set<const char*> texts;
+  for (const auto& s : shared) {
+    const RoomLayout* owner = FindRoomLayout(s.owner);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(texts.insert(owner->text).second);
+    for (int id : s.users) {
+      SCOPED_TRACE(id);
+      ASSERT_NE(FindRoomLayout(id), nullptr);
+      EXPECT_EQ(FindRoomLayout(id)->text, owner->text);
+      EXPECT_EQ(FindRoomLayout(id)->roomId, id);
+    }
+  }
+  EXPECT_NE(FindRoomLayout(148)->text, FindRoomLayout(143)->text);
+  EXPECT_NE(FindRoomLayout(152)->text, FindRoomLayout(146)->text);
+  EXPECT_NE(FindRoomLayout(165)->text, FindRoomLayout(163)->text);
 }
 
 TEST(RoomLayout, EveryGridLoadsCellForCellWithItsSize) {
@@ -126,6 +175,40 @@ TEST(RoomLayout, CellsThatEventsReadAndWrite) {
   EXPECT_EQ(map.cells[5][0], 0);
 }
 
+TEST(RoomLayout, CellsThatLateEventsReadAndWrite) {
+  // The hub's gate to the sealed land: a wall until the two items open it,
+  // in an alcove whose other cells are its frame and its opening.
+  const RoomLayout* hub = FindRoomLayout(142);
+  EXPECT_EQ(Cell(hub, 8, 2), 1);
+  EXPECT_EQ(Cell(hub, 9, 2), 0);
+  EXPECT_EQ(Cell(hub, 8, 1), 1);
+  // The castle's first-floor gate, cleared once Nomi is beaten.
+  const RoomLayout* castle = FindRoomLayout(190);
+  EXPECT_EQ(Cell(castle, 18, 8), 1);
+  EXPECT_EQ(Cell(castle, 19, 8), 1);
+  EXPECT_EQ(Cell(castle, 17, 8), 7);
+  // The emperor ending has no floor at all.
+  const RoomLayout* emperor = FindRoomLayout(183);
+  for (int r = 0; r < emperor->rows; ++r)
+    for (int c = 0; c < emperor->columns; ++c) ASSERT_EQ(Cell(emperor, c, r), 0);
+  // The money pen: walls in columns 6 and 13 down to the floor, a roof over them.
+  const RoomLayout* pen = FindRoomLayout(188);
+  for (int r = 0; r < 19; ++r) {
+    EXPECT_EQ(Cell(pen, 6, r), 4) << r;
+    EXPECT_EQ(Cell(pen, 13, r), 4) << r;
+  }
+  for (int c = 6; c <= 13; ++c) EXPECT_EQ(Cell(pen, c, 0), 4);
+  // The first water trial is the first fire trial under water: every empty
+  // cell of the one is water in the other, every other cell the same.
+  const RoomLayout* fire = FindRoomLayout(143);
+  const RoomLayout* water = FindRoomLayout(148);
+  for (int r = 0; r < fire->rows; ++r)
+    for (int c = 0; c < fire->columns; ++c) {
+      const int kind = Cell(fire, c, r);
+      ASSERT_EQ(Cell(water, c, r), kind == 0 ? TILE_WATER : kind) << c << "," << r;
+    }
+}
+
 TEST(RoomLayout, StrideFollowsTheRowCount) {
   EXPECT_EQ(LayoutStride(10), 20);
   EXPECT_EQ(LayoutStride(20), 20);
@@ -137,6 +220,9 @@ TEST(RoomLayout, StrideFollowsTheRowCount) {
   // The two tall rooms go through the 40-row loader.
   EXPECT_EQ(LayoutStride(FindRoomLayout(88)->rows), 40);
   EXPECT_EQ(LayoutStride(FindRoomLayout(111)->rows), 40);
+  // The hub's 40 rows and the memory pool's 60 keep their whole height.
+  EXPECT_EQ(LayoutStride(FindRoomLayout(142)->rows), 40);
+  EXPECT_EQ(LayoutStride(FindRoomLayout(211)->rows), 60);
 }
 
 TEST(RoomLayout, TableIsColumnMajorAndPaddedToTheStride) {
@@ -176,7 +262,7 @@ TEST(RoomLayout, BadGridsAreRefusedAndLeaveTheMapAlone) {
     EXPECT_EQ(map.cells[0][0], 3);
   }
   TileMap map;
-  EXPECT_EQ(LoadLayout(map, 150), 0);
+  EXPECT_EQ(LoadLayout(map, LAST_ROOM_ID + 1), 0);
   EXPECT_EQ(map.width, 0);
 }
 
@@ -219,7 +305,7 @@ TEST(RoomLayout, RoomClassesLoadTheirOwnGrid) {
 TEST(RoomLayout, StandInRoomsStandOnTheirGrid) {
   RoomHarness h;
   ASSERT_TRUE(h.ok());
-  for (int id : {80, 84, 88, 76, 136}) {
+  for (int id : {80, 84, 88, 76, 136, 142, 153}) {
     SCOPED_TRACE(id);
     if (FindRoomEntry(id)->build != nullptr) continue;   // the real class is in
     Room& room = h.Build(id);
@@ -234,10 +320,5 @@ TEST(RoomLayout, StandInRoomsStandOnTheirGrid) {
     EXPECT_EQ(h.Tile(30, 59), 1);
     EXPECT_EQ(room.exitCount, 1);
     EXPECT_EQ(room.exits[0].active, 1);
-  }
-  if (FindRoomEntry(150)->build == nullptr) {
-    h.Build(150);   // no grid: the bare floor only
-    for (int r = 0; r < 59; ++r) ASSERT_EQ(h.Tile(0, r), 0);
-    EXPECT_EQ(h.Tile(0, 59), 1);
   }
 }

@@ -47,6 +47,10 @@ void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
 
 void RoomFrame::Tiles(const char* grid) { LoadGrid(tiles, grid); }
 
+bool RoomFrame::SecondStory(const Player& player) {
+  return player.flags[Player::storyMode] == 1;
+}
+
 int RoomFrame::Drive(RoomObject& object, Player& player) {
   const int result = object.Update(player);
   if (result == OBJECT_WINDOW || result == OBJECT_ANSWER_NO) busy = 1;

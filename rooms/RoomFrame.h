@@ -91,6 +91,8 @@ class RoomFrame : public Room {
   void Tiles(const char* grid);
 
   // ---- Event idioms.
+  // Story variant: the second story shows other texts and rewards.
+  static bool SecondStory(const Player& player);
   // A member object the room drives itself: its Update's result; a window
   // (2 or 3) marks the frame busy.
   int Drive(RoomObject& object, Player& player);

@@ -20,8 +20,6 @@ constexpr int kVillageExit = 0;
 
 constexpr int kTalkKind = 8;
 
-bool SecondStory(const Player& player) { return player.flags[Player::storyMode] == 1; }
-
 // ---- Story steps of the hideout and the battle.
 constexpr int kChiefFight = 1;
 constexpr int kChieftainFight = 2;

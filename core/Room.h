@@ -135,6 +135,9 @@ class Room {
   void DrawOverlayTown();
   // Temple boss rooms: their two reward signs, first and second member.
   void DrawOverlayBossReward();
+  // Duel rooms: the challenge sign, then the parting sign (first and second
+  // member), each while shown (rooms/RoomSpawnRules.cpp).
+  void DrawOverlayDuel();
 
  private:
   int StorageIndex(const Enemy* pool) const;   // -1 when not in the storage

@@ -176,3 +176,12 @@ void Room::DrawOverlayBossTalk() {
   RoomObject* talk = MemberAfterPool(0);
   if (talk != nullptr && talk->active == 1) talk->Draw();
 }
+
+// Duel rooms register challengeSign and partingSign as their first two
+// members; the event shows and hides them.
+void Room::DrawOverlayDuel() {
+  for (int k = 0; k < 2; ++k) {
+    RoomObject* sign = MemberObject(k);
+    if (sign != nullptr && sign->active == 1) sign->Draw();
+  }
+}

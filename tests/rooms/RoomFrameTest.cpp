@@ -2,6 +2,8 @@
 // harness's handling of windows, long modal loops and a kit shut down.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/ImageBank.h"
 #include "core/SoundBank.h"
 #include "kit/kit_test.h"
@@ -40,7 +42,75 @@ class BossTalkRoom : public RoomFrame {
   void DrawOverlay() override { DrawOverlayBossTalk(); }
 };
 
+// Duel rooms: the opponent's pool, then the challenge and parting signs.
+class DuelRoom : public RoomFrame {
+ public:
+  struct OrderedSign : CountingObject {
+    std::vector<int>* order = nullptr;
+    int id = 0;
+    void Draw() override {
+      CountingObject::Draw();
+      order->push_back(id);
+    }
+  };
+  StillEnemy rival[2];
+  OrderedSign challengeSign;
+  OrderedSign partingSign;
+  CountingObject stranger;
+  std::vector<int> order;
+  DuelRoom() {
+    Pools(rival);
+    Members(challengeSign, partingSign, stranger);
+    challengeSign.order = partingSign.order = &order;
+    challengeSign.id = 1;
+    partingSign.id = 2;
+    Setup();
+  }
+  void Setup() override {
+    Slots(1, rival);
+    Tiles("00\n11\n");
+  }
+  void DrawOverlay() override { DrawOverlayDuel(); }
+};
+
 }  // namespace
+
+TEST(RoomOverlays, DuelDrawsExactlyTheActiveSignsChallengeFirst) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  auto* room = new DuelRoom();
+  h.Adopt(room);
+  struct Row {
+    int challenge, parting;
+    std::vector<int> drawn;
+  };
+  const Row rows[] = {
+      {0, 0, {}}, {1, 0, {1}}, {0, 1, {2}}, {1, 1, {1, 2}}, {2, -1, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.challenge << "," << r.parting);
+    room->order.clear();
+    room->challengeSign.active = r.challenge;
+    room->partingSign.active = r.parting;
+    room->stranger.active = 1;
+    room->stranger.draws = 0;
+    room->Draw();
+    EXPECT_EQ(room->order, r.drawn);
+    EXPECT_EQ(room->stranger.draws, 0);   // not a duel sign
+  }
+  // A room without its two signs draws what it has and nothing else.
+  class OneSign : public RoomFrame {
+   public:
+    CountingObject sign;
+    OneSign() { Members(sign); }
+    void DrawOverlay() override { DrawOverlayDuel(); }
+  };
+  auto* lone = new OneSign();
+  h.Adopt(lone);
+  lone->sign.active = 1;
+  lone->Draw();
+  EXPECT_EQ(lone->sign.draws, 1);
+}
 
 TEST(RoomOverlays, DrawTheMemberOnlyWhileItsActiveFlagIsOne) {
   RoomHarness h;

@@ -102,6 +102,8 @@ class Room {
   // Member objects in declaration order, for the shared overlays.
   void AddMemberObject(RoomObject* object) { members_.push_back(object); }
   RoomObject* MemberObject(int k) const;
+  // The member object declared right after the k-th pool, or nullptr.
+  RoomObject* MemberAfterPool(int k) const;
 
   // Shared spawn rules and overlays that room classes install as their
   // Spawn and DrawOverlay (rooms/RoomSpawnRules.cpp). One spawn attempt per

@@ -102,6 +102,7 @@ const RoomTableEntry kStartAndElementRooms[] = {
 #include "rooms/middle/HumanVillage.h"
 #include "rooms/middle/OtherWorld.h"
 #include "rooms/middle/Seasons.h"
+#include "rooms/middle/UpepeHideout.h"
 
 namespace {
 const RoomTableEntry kMiddleStoryRooms[] = {
@@ -113,16 +114,16 @@ const RoomTableEntry kMiddleStoryRooms[] = {
     {82, "DespairHighlands2Room", BuildRoom<DespairHighlands2Room>},
     {83, "DespairHighlands3Room", BuildRoom<DespairHighlands3Room>},
     {84, "DespairVillageRoom", BuildRoom<DespairVillageRoom>},
-    {85, "UpepeHideoutEntranceRoom", nullptr},
-    {86, "UpepeHideout1Room", nullptr},
-    {87, "UpepeHideout2Room", nullptr},
-    {88, "UpepeHideout3Room", nullptr},
-    {89, "UpepeHideout4Room", nullptr},
-    {90, "UpepeHideout5Room", nullptr},
-    {91, "UpepeHideout6Room", nullptr},
-    {92, "UpepePassage1Room", nullptr},
-    {93, "UpepePassage2Room", nullptr},
-    {94, "UpepeBattleRoom", nullptr},
+    {85, "UpepeHideoutEntranceRoom", BuildRoom<UpepeHideoutEntranceRoom>},
+    {86, "UpepeHideout1Room", BuildRoom<UpepeHideout1Room>},
+    {87, "UpepeHideout2Room", BuildRoom<UpepeHideout2Room>},
+    {88, "UpepeHideout3Room", BuildRoom<UpepeHideout3Room>},
+    {89, "UpepeHideout4Room", BuildRoom<UpepeHideout4Room>},
+    {90, "UpepeHideout5Room", BuildRoom<UpepeHideout5Room>},
+    {91, "UpepeHideout6Room", BuildRoom<UpepeHideout6Room>},
+    {92, "UpepePassage1Room", BuildRoom<UpepePassage1Room>},
+    {93, "UpepePassage2Room", BuildRoom<UpepePassage2Room>},
+    {94, "UpepeBattleRoom", BuildRoom<UpepeBattleRoom>},
     {95, "BackRoadRoom", BuildRoom<BackRoadRoom>},
     {96, "FlameSoulRoom", BuildRoom<FlameSoulRoom>},
     {97, "HumanVillageRoom", BuildRoom<HumanVillageRoom>},

@@ -53,6 +53,10 @@ void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
 
 void RoomFrame::Tiles(const char* grid) { LoadGrid(tiles, grid); }
 
+bool RoomFrame::SecondStory(const Player& player) {
+  return player.flags[Player::storyMode] == 1;
+}
+
 int RoomFrame::Drive(RoomObject& object, Player& player) {
   const int result = object.Update(player);
   if (result == OBJECT_WINDOW || result == OBJECT_ANSWER_NO) busy = 1;
@@ -74,7 +78,7 @@ int RoomFrame::NarrateOnce(RoomObject& sign, Player& player, int& flag, int from
 int RoomFrame::BossFightFrom(Enemy* pool, int x, int y, int facing, int& flag, int fightValue,
                              int kills) {
   if (flag != fightValue) return 0;
-  if (spawnCount == 0) SpawnEnemy(pool, x, y, facing);
+  if (spawnCount == 0) SpawnEnemy(pool, x, y, facing == kFacingRandom ? RandomFacing() : facing);
   if (killCount != kills) return 0;
   flag = fightValue + 1;
   return 1;

@@ -47,6 +47,8 @@ class RoomFrame : public Room {
  public:
   // The facing of a placement or spawn drawn at random: 0 left, 1 right.
   static int RandomFacing();
+  // A facing drawn at random at the moment of the spawn.
+  static constexpr int kFacingRandom = -1;
 
  protected:
   // ---- Construction: members in declaration order.
@@ -95,6 +97,8 @@ class RoomFrame : public Room {
   void Tiles(const char* grid);
 
   // ---- Event idioms.
+  // Story variant: the second story shows other texts and rewards.
+  static bool SecondStory(const Player& player);
   // A member object the room drives itself: its Update's result; a window
   // (2 or 3) marks the frame busy.
   int Drive(RoomObject& object, Player& player);
@@ -106,7 +110,8 @@ class RoomFrame : public Room {
   int NarrateOnce(RoomObject& sign, Player& player, int& flag, int from, int to);
   // Boss fight: while `flag` is `fightValue`, the boss is spawned once per
   // visit; when the kill count reaches `kills` the flag takes the next
-  // value. 1 in the frame the flag advanced.
+  // value. 1 in the frame the flag advanced. A facing of kFacingRandom is
+  // drawn at the spawn.
   template <class E, std::size_t N>
   int BossFight(E (&pool)[N], int x, int y, int facing, int& flag, int fightValue, int kills) {
     return BossFightFrom(&pool[0], x, y, facing, flag, fightValue, kills);

@@ -4,6 +4,9 @@
 // the attempt changes nothing and the same spawn comes up next frame.
 #include "core/Room.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "core/AttackObject.h"
 #include "core/Player.h"
 #include "core/RoomObject.h"
@@ -150,9 +153,29 @@ void Room::DrawOverlayQuestion() {
   if (sign != nullptr && sign->active == 1) sign->Draw();
 }
 
-// Boss rooms declare the boss pool first and the reward talk right after.
+// Boss rooms declare the reward talk right after the boss pool. Members lie
+// in declaration order, so it is the registered member object nearest past
+// the pool's last enemy, whatever order the room registered its members in;
+// none when another pool comes between.
+RoomObject* Room::MemberAfterPool(int k) const {
+  const Enemy* first = Pool(k);
+  if (first == nullptr) return nullptr;
+  const Enemy* next = Pool(k + 1);
+  const auto end = std::find(storage_.begin(), storage_.end(), next);
+  if (end == storage_.begin()) return nullptr;
+  const Enemy* last = *(end - 1);
+  const std::less<const void*> before;
+  RoomObject* found = nullptr;
+  for (RoomObject* m : members_)
+    if (before(last, m) && (found == nullptr || before(m, found))) found = m;
+  if (found == nullptr) return nullptr;
+  for (int p = 0; Pool(p) != nullptr; ++p)
+    if (before(last, Pool(p)) && before(Pool(p), found)) return nullptr;
+  return found;
+}
+
 void Room::DrawOverlayBossTalk() {
-  RoomObject* talk = MemberObject(0);
+  RoomObject* talk = MemberAfterPool(0);
   if (talk != nullptr && talk->active == 1) talk->Draw();
 }
 

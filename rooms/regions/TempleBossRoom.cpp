@@ -17,8 +17,6 @@ constexpr int kRematchFight = 5;
 constexpr int kRematchSign = 6;
 constexpr int kRematchDone = 7;
 
-bool SecondStory(const Player& player) { return player.flags[Player::storyMode] == 1; }
-
 }  // namespace
 
 // The reward signs are the room's first two members.

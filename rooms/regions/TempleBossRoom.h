@@ -42,7 +42,6 @@ struct TempleBossRow {
 
 class TempleBossRoom : public RoomFrame {
  public:
-  static constexpr int kFacingRandom = -1;
   static constexpr int kSignKind = 3;
   static constexpr int kTownExit = 0;
 

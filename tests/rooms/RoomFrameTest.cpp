@@ -347,3 +347,67 @@ TEST(RoomHarnessTest, RoomThatEndsTheKitStopsTheRun) {
   EXPECT_EQ(h.stop(), RoomHarness::kKitEnded);
   EXPECT_EQ(KitIsRunning(), 1);
 }
+
+namespace {
+
+// A boss room that declares other members around the boss and registers
+// them in an order of its own: the talk is found by where it is declared.
+class BossTalkAmongOthersRoom : public RoomFrame {
+ public:
+  CountingObject entrySign;
+  StillEnemy boss[1];
+  CountingObject lastWords;
+  StillEnemy guards[2];
+  CountingObject afterGuards;
+  BossTalkAmongOthersRoom() {
+    Members(afterGuards, entrySign, lastWords);
+    Pools(boss, guards);
+    Setup();
+  }
+  void Setup() override {
+    Slots(1, boss);
+    Tiles("00\n11\n");
+  }
+  void DrawOverlay() override { DrawOverlayBossTalk(); }
+};
+
+// Another pool comes between the boss and the first member after it.
+class BossWithoutTalkRoom : public RoomFrame {
+ public:
+  StillEnemy boss[1];
+  StillEnemy guards[2];
+  CountingObject afterGuards;
+  BossWithoutTalkRoom() {
+    Members(afterGuards);
+    Pools(boss, guards);
+    Setup();
+  }
+  void Setup() override { Tiles("00\n11\n"); }
+  void DrawOverlay() override { DrawOverlayBossTalk(); }
+};
+
+}  // namespace
+
+TEST(RoomOverlays, BossTalkIsTheMemberDeclaredRightAfterTheBossPool) {
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  auto* room = new BossTalkAmongOthersRoom();
+  h.Adopt(room);
+  EXPECT_EQ(room->MemberAfterPool(0), &room->lastWords);
+  EXPECT_EQ(room->MemberAfterPool(1), &room->afterGuards);
+  room->entrySign.active = room->lastWords.active = room->afterGuards.active = 1;
+  room->Draw();
+  EXPECT_EQ(room->lastWords.draws, 1);
+  EXPECT_EQ(room->entrySign.draws, 0);
+  EXPECT_EQ(room->afterGuards.draws, 0);
+  room->lastWords.active = 0;
+  room->Draw();
+  EXPECT_EQ(room->lastWords.draws, 1);
+
+  auto* bare = new BossWithoutTalkRoom();
+  h.Adopt(bare);
+  bare->afterGuards.active = 1;
+  bare->Draw();
+  EXPECT_EQ(bare->MemberAfterPool(0), nullptr);
+  EXPECT_EQ(bare->afterGuards.draws, 0);
+}

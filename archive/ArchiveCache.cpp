@@ -231,6 +231,7 @@ int SetUseArchive(int flag) {
   // The kit cannot call back into the archive layer when it starts, so the
   // set follows the switch right away.
   SetStreamFunctionSet(nullptr);
+  KitSetStreamCacheFlush(ArchiveCacheFlush);
   return 0;
 }
 

@@ -448,10 +448,7 @@ int ArchiveOpenFileToMemory(Archive* archive, const char* path, const char* keyS
 }
 
 // Loads complete before ArchiveOpenFileToMemory returns, so nothing is ever pending.
-int ArchivePollLoad(Archive* archive) {
-  archive->loadPending = 0;
-  return 1;
-}
+int ArchivePollLoad(Archive*) { return 1; }
 
 void* ArchiveGetImage(Archive* archive) {
   return archive->imageMode == 1 ? archive->image : nullptr;

@@ -56,8 +56,6 @@ struct Archive {
   int imageMode;                   // 0 file, 1 memory
   int restoreOnClose;              // the image is the caller's: scramble it back on close
   std::uint64_t imageSize;
-  int loadPending;
-  KitFile loadFile;
   std::uint64_t fileSize;          // of the archive file (or the image)
 };
 

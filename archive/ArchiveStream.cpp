@@ -19,20 +19,14 @@ StreamSlot* SlotOf(KitFile handle) {
 
 void FreeBuffers(ArchiveEntryStream* s) {
   if (s->data != nullptr) KitFree(s->data);
-  if (s->block != nullptr) KitFree(s->block);
   s->data = nullptr;
-  s->block = nullptr;
 }
 
 }  // namespace
 
-// Reads are blocking, so an open or read never leaves a step pending.
-int EntryStreamFinishAsync(ArchiveEntryStream* stream) {
-  stream->pending = 0;
-  return 1;
-}
+int EntryStreamFinishAsync(ArchiveEntryStream*) { return 1; }
 
-int EntryStreamOpen(ArchiveEntryStream* stream, Archive* archive, const char* innerPath, int async) {
+int EntryStreamOpen(ArchiveEntryStream* stream, Archive* archive, const char* innerPath, int) {
   std::memset(stream, 0, sizeof *stream);
   if (archive == nullptr || !ArchiveIsOpen(archive)) return -1;
   auto entry = ArchiveFindEntry(innerPath, archive);
@@ -42,7 +36,6 @@ int EntryStreamOpen(ArchiveEntryStream* stream, Archive* archive, const char* in
   stream->archive = archive;
   stream->entry = *entry;
   stream->dataStart = offset;
-  stream->async = async;
   if (!ArchiveEntryIsCompressed(archive, *entry)) return 0;
 
   // A head that disagrees with the entry, or a size no block of this length

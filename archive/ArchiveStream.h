@@ -16,14 +16,8 @@ struct ArchiveEntryStream {
   Archive* archive;
   ArchiveFileEntry entry;
   std::uint8_t* data;              // decompressed data; nullptr for a stored entry
-  std::uint8_t* block;             // compressed block while an asynchronous open is pending
   int endMark;
   std::uint64_t position;
-  int async;
-  int pending;                     // 0 none, 1 decode the block, 2 unscramble a read
-  std::uint64_t pendingOffset;
-  void* pendingDest;
-  std::size_t pendingLength;
   std::uint64_t dataStart;         // absolute offset of the entry's data
 };
 
@@ -47,6 +41,9 @@ int EntryStreamSeek(ArchiveEntryStream* stream, std::int64_t offset, int origin)
 std::int64_t EntryStreamTell(ArchiveEntryStream* stream);
 int EntryStreamEof(ArchiveEntryStream* stream);
 int EntryStreamClose(ArchiveEntryStream* stream);
+// Reads are blocking: an open or read completes before it returns, so the
+// asynchronous forms (this, ArchiveFsIdle, ArchivePollLoad) always answer
+// that nothing is pending.
 int EntryStreamFinishAsync(ArchiveEntryStream* stream);
 
 // The archive set.

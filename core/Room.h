@@ -113,6 +113,19 @@ class Room {
   void SpawnPassageBands();
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
+  // The one opponent of an arena match at (600, 0), facing left.
+  void SpawnOpponentOnce();
+  // The boss of the first pool at (0, 300), facing right, once per visit.
+  void SpawnOnceAtLeft();
+  // Castle halls: nine of the first pool in three rows at random x, then
+  // one of the second pool at (500, lastY); the whole list in the visit's
+  // first frame.
+  void SpawnNineAndOne();
+  void SpawnNineAndOneEndingAt(int lastY);
+  // Castle halls: one of the first pool, nine of the second at fixed spots.
+  void SpawnFixedTen();
+  // The player's bursting bombs break the kind-1 tiles around them.
+  void EventBreakBlocks(Player& player);
   void DrawOverlayQuestion();
   void DrawOverlayBossTalk();
   // The soul-gift villager of the element towns: the first two members

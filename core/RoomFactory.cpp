@@ -20,8 +20,10 @@
 #include "rooms/regions/ZembaForest.h"
 
 // ---- Start and the four element regions: 11..15, 21..76, 185, 186.
+#include "rooms/regions/EarthValley.h"
 #include "rooms/regions/ElementTowns.h"
 #include "rooms/regions/FireValley.h"
+#include "rooms/regions/RegionRoads.h"
 
 namespace {
 const RoomTableEntry kStartAndElementRooms[] = {
@@ -44,21 +46,21 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {32, "FireTemple4Room", BuildRoom<FireTemple4Room>},
     {33, "FireTemple5Room", BuildRoom<FireTemple5Room>},
     {34, "EarthValley1Room", BuildRoom<EarthValley1Room>},
-    {35, "EarthValley2Room", nullptr},
-    {36, "EarthValley3Room", nullptr},
-    {37, "EarthValley4Room", nullptr},
-    {38, "EarthValley5Room", nullptr},
-    {39, "EarthValley6Room", nullptr},
-    {40, "EarthTemple1Room", nullptr},
-    {41, "EarthTemple2Room", nullptr},
-    {42, "EarthTemple3Room", nullptr},
-    {43, "EarthTemple4Room", nullptr},
-    {44, "EarthTemple5Room", nullptr},
+    {35, "EarthValley2Room", BuildRoom<EarthValley2Room>},
+    {36, "EarthValley3Room", BuildRoom<EarthValley3Room>},
+    {37, "EarthValley4Room", BuildRoom<EarthValley4Room>},
+    {38, "EarthValley5Room", BuildRoom<EarthValley5Room>},
+    {39, "EarthValley6Room", BuildRoom<EarthValley6Room>},
+    {40, "EarthTemple1Room", BuildRoom<EarthTemple1Room>},
+    {41, "EarthTemple2Room", BuildRoom<EarthTemple2Room>},
+    {42, "EarthTemple3Room", BuildRoom<EarthTemple3Room>},
+    {43, "EarthTemple4Room", BuildRoom<EarthTemple4Room>},
+    {44, "EarthTemple5Room", BuildRoom<EarthTemple5Room>},
     {45, "EarthTemple6Room", BuildRoom<EarthTemple6Room>},
-    {46, "KentryRoad1Room", nullptr},
-    {47, "KentryRoad2Room", nullptr},
-    {48, "KentryRoad3Room", nullptr},
-    {49, "KentryRoad4Room", nullptr},
+    {46, "KentryRoad1Room", BuildRoom<KentryRoad1Room>},
+    {47, "KentryRoad2Room", BuildRoom<KentryRoad2Room>},
+    {48, "KentryRoad3Room", BuildRoom<KentryRoad3Room>},
+    {49, "KentryRoad4Room", BuildRoom<KentryRoad4Room>},
     {50, "WaterVillage1Room", BuildRoom<WaterVillage1Room>},
     {51, "WaterVillage2Room", nullptr},
     {52, "WaterVillage3Room", nullptr},
@@ -70,11 +72,11 @@ const RoomTableEntry kStartAndElementRooms[] = {
     {58, "WaterTemple3Room", nullptr},
     {59, "WaterTemple4Room", nullptr},
     {60, "WaterTemple5Room", BuildRoom<WaterTemple5Room>},
-    {61, "SweetPool1Room", nullptr},
-    {62, "SweetPool2Room", nullptr},
-    {63, "SweetPool3Room", nullptr},
-    {64, "IronGorge1Room", nullptr},
-    {65, "IronGorge2Room", nullptr},
+    {61, "SweetPool1Room", BuildRoom<SweetPool1Room>},
+    {62, "SweetPool2Room", BuildRoom<SweetPool2Room>},
+    {63, "SweetPool3Room", BuildRoom<SweetPool3Room>},
+    {64, "IronGorge1Room", BuildRoom<IronGorge1Room>},
+    {65, "IronGorge2Room", BuildRoom<IronGorge2Room>},
     {66, "WindMountain1Room", BuildRoom<WindMountain1Room>},
     {67, "WindMountain2Room", nullptr},
     {68, "WindMountain3Room", nullptr},

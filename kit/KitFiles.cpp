@@ -304,6 +304,21 @@ int KitSetStreamFunctions(const KitStreamFunctions* functions) {
 
 const KitStreamFunctions* KitGetStreamFunctions() { return g_stream; }
 
+namespace {
+int (*g_cacheFlush)() = nullptr;
+}  // namespace
+
+int KitSetStreamCacheFlush(int (*flush)()) {
+  g_cacheFlush = flush;
+  return 0;
+}
+
+namespace kit {
+void FlushStreamCache() {
+  if (g_cacheFlush != nullptr) g_cacheFlush();
+}
+}  // namespace kit
+
 namespace kit {
 
 bool ReadWholeStream(const char* path, std::vector<std::uint8_t>* out) {

@@ -15,6 +15,7 @@ constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 // ------------------------------------------------------------ files (KitFiles.cpp)
 std::string ResolvePath(const char* path);  // '\' -> '/', case-insensitive match
 bool ReadWholeStream(const char* path, std::vector<std::uint8_t>* out);  // via the stream table
+void FlushStreamCache();  // the installed cache flush, if any
 
 // ------------------------------------------------------------ images (KitImage.cpp)
 // Runs of equal alpha class inside one row, so blits copy opaque runs and

@@ -188,6 +188,7 @@ int KitInit() {
   g_running = true;
   g_quit = false;
   ResetDrawState();
+  FlushStreamCache();
   // Tests keep the seed they set; a real run starts from the clock.
   if (!headless) KitSeedRandom(static_cast<std::uint32_t>(RealMicroseconds() ^ time(nullptr)));
   return 0;
@@ -200,6 +201,8 @@ int KitEnd() {
   g_platform.reset();
   g_running = false;
   ReleaseLock();
+  // Archives the loads left open are closed with the kit, not at exit.
+  FlushStreamCache();
   return 0;
 }
 

@@ -163,3 +163,6 @@ struct KitStreamFunctions {
 const KitStreamFunctions* KitPlainFileFunctions();
 int KitSetStreamFunctions(const KitStreamFunctions* functions);  // nullptr: the plain set
 const KitStreamFunctions* KitGetStreamFunctions();
+// A cache behind the stream functions (the archive layer's open archives),
+// flushed when the kit starts and when it ends; nullptr for none.
+int KitSetStreamCacheFlush(int (*flush)());

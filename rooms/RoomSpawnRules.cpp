@@ -4,7 +4,10 @@
 // the attempt changes nothing and the same spawn comes up next frame.
 #include "core/Room.h"
 
+#include "core/AttackObject.h"
+#include "core/Player.h"
 #include "core/RoomObject.h"
+#include "core/SoundBank.h"
 #include "kit/kit.h"
 
 namespace {
@@ -72,6 +75,70 @@ void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
   const int facing = KitRandom(1);
   SpawnEnemy(Pool(0), 950, kPassageY, facing);
+}
+
+void Room::SpawnOpponentOnce() {
+  if (spawnCount != 0) return;
+  SpawnEnemy(Pool(0), 600, 0, 0);
+}
+
+void Room::SpawnOnceAtLeft() {
+  if (spawnCount != 0) return;
+  SpawnEnemy(Pool(0), 0, 300, 1);
+}
+
+// The list is placed in one frame; the rooms have a slot for every entry.
+// Should no placement succeed, the count stays 0 and the next frame tries
+// the whole list again.
+void Room::SpawnNineAndOne() { SpawnNineAndOneEndingAt(500); }
+
+void Room::SpawnNineAndOneEndingAt(int lastY) {
+  if (spawnCount != 0) return;
+  for (int y : {150, 450, 700}) {
+    for (int k = 0; k < 3; ++k) {
+      const int facing = KitRandom(1);
+      SpawnEnemy(Pool(0), 250 + KitRandom(500), y, facing);
+    }
+  }
+  const int facing = KitRandom(1);
+  SpawnEnemy(Pool(1), 500, lastY, facing);
+}
+
+void Room::SpawnFixedTen() {
+  if (spawnCount != 0) return;
+  struct Spot {
+    int pool, x, y;
+  };
+  static constexpr Spot kSpots[] = {
+      {0, 800, 300}, {1, 250, 400}, {1, 450, 400}, {1, 650, 400}, {1, 850, 400},
+      {1, 950, 400}, {1, 250, 0},   {1, 350, 0},   {1, 550, 0},   {1, 650, 0},
+  };
+  for (const Spot& s : kSpots) {
+    const int facing = KitRandom(1);
+    SpawnEnemy(Pool(s.pool), s.x, s.y, facing);
+  }
+}
+
+// A bomb's record carries trigger 1 only in the step it bursts, and the
+// event runs before the player's attacks step, so each burst is seen once.
+void Room::EventBreakBlocks(Player& player) {
+  constexpr double kReachSquared = 11000.0;
+  for (int i = 0; i < player.attackCount && i < static_cast<int>(player.attacks.size()); ++i) {
+    const AttackObject& a = player.attacks[i];
+    if (a.type != ATTACK_BOMB || a.trigger != 1) continue;
+    const double cx = a.x + a.width * 0.5;
+    const double cy = a.y + a.height * 0.5;
+    for (int c = 0; c * TILE_SIZE < tiles.width && c < TILE_MAX_CELLS; ++c) {
+      for (int r = 0; r * TILE_SIZE < tiles.height && r < TILE_MAX_CELLS; ++r) {
+        if (tiles.cells[c][r] != 1) continue;
+        const double dx = c * TILE_SIZE + 25 - cx;
+        const double dy = r * TILE_SIZE + 25 - cy;
+        if (dx * dx + dy * dy >= kReachSquared) continue;
+        SoundBank::PlayEffect(79);
+        tiles.cells[c][r] = TILE_EMPTY;
+      }
+    }
+  }
 }
 
 // The first member object (a question or reward sign that Room::objects

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AttackObject.h"
+#include "core/SoundBank.h"
 #include "kit/kit_test.h"
 #include "tests/rooms/RoomTestRooms.h"
 #include "tests/support/RoomHarness.h"
@@ -194,4 +196,181 @@ TEST(SpawnRules, RoomWithoutPoolsNeverSpawns) {
   h.Step(5);
   EXPECT_EQ(h.SpawnCount(), 0);
   EXPECT_EQ(h.room().Pool(0), nullptr);
+}
+
+namespace {
+
+// Every enemy placed since the room was built: pool, spot and facing.
+std::vector<Spawned> Placed(RoomHarness& h) {
+  std::vector<Spawned> out;
+  for (int s = 0; s < h.SlotCount(); ++s) {
+    if (!h.SlotAlive(s)) continue;
+    const Enemy* e = h.SlotEnemy(s);
+    out.push_back({h.SlotEntry(s) / 10, e->x, e->y, e->facing});
+  }
+  return out;
+}
+
+}  // namespace
+
+// One opponent or boss per visit at a fixed spot and facing, nothing drawn.
+TEST(SpawnRules, FixedSingleOpponents) {
+  const struct {
+    const char* name;
+    void (Room::*rule)();
+    Spawned spot;
+  } cases[] = {
+      {"SpawnOpponentOnce", &Room::SpawnOpponentOnce, {0, 600, 0, 0}},
+      {"SpawnOnceAtLeft", &Room::SpawnOnceAtLeft, {0, 0, 300, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoomHarness h;
+    ASSERT_TRUE(h.ok());
+    RandomScript random;
+    h.Adopt(new FrameTestRoom(c.rule, 1));
+    h.Step(1);
+    const std::vector<Spawned> placed = Placed(h);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ((std::vector<int>{placed[0].pool, placed[0].x, placed[0].y, placed[0].facing}),
+              (std::vector<int>{c.spot.pool, c.spot.x, c.spot.y, c.spot.facing}));
+    // Beaten at once: no second opponent in this visit.
+    h.FreeSlot(0);
+    h.Step(20);
+    EXPECT_EQ(h.SpawnCount(), 1);
+    EXPECT_EQ(h.LiveEnemies(), 0);
+    EXPECT_TRUE(random.calls.empty());
+    // A room whose slot stays busy tries again in the next frames.
+    h.Adopt(new FrameTestRoom(c.rule, 0));
+    h.Step(3);
+    EXPECT_EQ(h.SpawnCount(), 0);
+  }
+}
+
+// The castle's lists are placed whole in the visit's first frame.
+TEST(SpawnRules, CastleListsInTheFirstFrame) {
+  {
+    SCOPED_TRACE("SpawnNineAndOne");
+    RoomHarness h;
+    ASSERT_TRUE(h.ok());
+    RandomScript random;
+    h.Adopt(new FrameTestRoom(&Room::SpawnNineAndOne, 10));
+    h.Step(1);
+    const std::vector<Spawned> placed = Placed(h);
+    ASSERT_EQ(placed.size(), 10u);
+    for (int i = 0; i < 9; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(placed[i].pool, 0);
+      EXPECT_EQ(placed[i].x, 250 + (17 * i) % 501);
+      const int rowY[3] = {150, 450, 700};
+      EXPECT_EQ(placed[i].y, rowY[i / 3]);
+      EXPECT_EQ(placed[i].facing, i % 2);
+    }
+    EXPECT_EQ((std::vector<int>{placed[9].pool, placed[9].x, placed[9].y}),
+              (std::vector<int>{1, 500, 500}));
+    // Facing before x for each of the nine, then the last one's facing.
+    std::vector<int> calls;
+    for (int i = 0; i < 9; ++i) calls.insert(calls.end(), {1, 500});
+    calls.push_back(1);
+    EXPECT_EQ(random.calls, calls);
+    h.Step(30);
+    EXPECT_EQ(h.SpawnCount(), 10);
+  }
+  {
+    SCOPED_TRACE("SpawnFixedTen");
+    RoomHarness h;
+    ASSERT_TRUE(h.ok());
+    RandomScript random;
+    h.Adopt(new FrameTestRoom(&Room::SpawnFixedTen, 10));
+    h.Step(1);
+    const std::vector<Spawned> placed = Placed(h);
+    ASSERT_EQ(placed.size(), 10u);
+    const int spots[10][3] = {{0, 800, 300}, {1, 250, 400}, {1, 450, 400}, {1, 650, 400},
+                              {1, 850, 400}, {1, 950, 400}, {1, 250, 0},   {1, 350, 0},
+                              {1, 550, 0},   {1, 650, 0}};
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ((std::vector<int>{placed[i].pool, placed[i].x, placed[i].y}),
+                (std::vector<int>{spots[i][0], spots[i][1], spots[i][2]}))
+          << i;
+    EXPECT_EQ(random.calls, std::vector<int>(10, 1));
+    h.Step(30);
+    EXPECT_EQ(h.SpawnCount(), 10);
+  }
+}
+
+// Bursting bombs break kind-1 tiles whose centres lie within reach, one
+// clash sound per broken tile; nothing else changes.
+TEST(BreakBlocks, BurstsBreakOnlyKindOneTilesInReach) {
+  constexpr int kClash = 61079;
+  RoomHarness h;
+  ASSERT_TRUE(h.ok());
+  const int savedClash = SoundBank[79];
+  SoundBank[79] = kClash;
+  auto* room = new FrameTestRoom(nullptr, 0);
+  h.Adopt(room);
+  Player& p = h.player();
+  auto clashes = [] {
+    int n = 0;
+    for (const std::string& line : KitTestSoundLog())
+      n += line.rfind("sound " + std::to_string(kClash) + " ", 0) == 0 ? 1 : 0;
+    return n;
+  };
+  auto bomb = [&](int index, double cx, double cy, int trigger) {
+    AttackObject& a = p.attacks[index];
+    a.Clear();
+    a.live = 1;
+    a.type = ATTACK_BOMB;
+    a.trigger = trigger;
+    a.width = a.height = 200;
+    a.x = cx - 100;
+    a.y = cy - 100;
+  };
+  auto reset = [&] {
+    for (int c = 0; c < TILE_MAX_CELLS; ++c)
+      for (int r = 0; r < TILE_MAX_CELLS; ++r) room->tiles.cells[c][r] = 0;
+    for (AttackObject& a : p.attacks) a.Clear();
+    KitTestClearSoundLog();
+  };
+  ASSERT_GE(p.attackCount, 2);
+
+  // 104 pixels beside the centre breaks, 105 does not; kind 6 never breaks.
+  reset();
+  room->tiles.cells[5][5] = 1;   // centre (275, 275)
+  room->tiles.cells[5][2] = 1;   // centre (275, 125): 150 above
+  room->tiles.cells[6][5] = 6;   // centre (325, 275)
+  bomb(0, 275 - 104, 275, 1);
+  room->EventBreakBlocks(p);
+  EXPECT_EQ(room->tiles.cells[5][5], 0);
+  EXPECT_EQ(room->tiles.cells[5][2], 1);
+  EXPECT_EQ(room->tiles.cells[6][5], 6);
+  EXPECT_EQ(clashes(), 1);
+
+  reset();
+  room->tiles.cells[5][5] = 1;
+  bomb(0, 275 - 105, 275, 1);
+  room->EventBreakBlocks(p);
+  EXPECT_EQ(room->tiles.cells[5][5], 1);
+  EXPECT_EQ(clashes(), 0);
+
+  // Not bursting: nothing breaks.
+  reset();
+  room->tiles.cells[5][5] = 1;
+  bomb(0, 275, 275, 0);
+  room->EventBreakBlocks(p);
+  EXPECT_EQ(room->tiles.cells[5][5], 1);
+
+  // Two bursts in one step: each breaks around it, a shared tile once.
+  reset();
+  room->tiles.cells[2][5] = 1;   // near the first only
+  room->tiles.cells[5][5] = 1;   // near both
+  room->tiles.cells[8][5] = 1;   // near the second only
+  bomb(0, 200, 275, 1);
+  bomb(1, 350, 275, 1);
+  room->EventBreakBlocks(p);
+  EXPECT_EQ(room->tiles.cells[2][5], 0);
+  EXPECT_EQ(room->tiles.cells[5][5], 0);
+  EXPECT_EQ(room->tiles.cells[8][5], 0);
+  EXPECT_EQ(clashes(), 3);
+
+  SoundBank[79] = savedClash;
 }

@@ -10,14 +10,6 @@
 
 namespace {
 
-// Position in the kit's sound log of the first line equal to `line`, -1 if none.
-int LogIndex(const std::string& line) {
-  const auto& log = KitTestSoundLog();
-  for (std::size_t i = 0; i < log.size(); ++i)
-    if (log[i] == line) return static_cast<int>(i);
-  return -1;
-}
-
 class StoryClose : public RoomRun, public testing::WithParamInterface<int> {
  protected:
   bool SecondStory() const { return GetParam() == 1; }

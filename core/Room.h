@@ -111,8 +111,14 @@ class Room {
   void SpawnFifteenThenSixNarrow();
   void SpawnUpToSlotCount();
   void SpawnPassageBands();
+  // The passage rule with a room's own pool for each of its eight pairs.
+  void SpawnPassagePairs(const int (&pairPools)[8]);
   void SpawnUpToFifteenCentred();
   void SpawnOnceAtRight();
+  // One request: while the spawn count is below `limit`, one enemy of `pool`
+  // at (150 + KitRandom(700), y). Rooms that make several requests a frame
+  // call it once per request, each reading the count afresh.
+  void SpawnCentredWhileBelow(int limit, Enemy* pool, int y);
   // The one opponent of an arena match at (600, 0), facing left.
   void SpawnOpponentOnce();
   // The boss of the first pool at (0, 300), facing right, once per visit.

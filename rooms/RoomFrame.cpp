@@ -103,3 +103,21 @@ void RoomFrame::OpenExits(int first, std::initializer_list<ExitSpec> list) {
 void RoomFrame::ClearObjectSlot(int slot) {
   if (IsObjectSlot(slot)) objects[slot] = &drops[slot];
 }
+
+int RoomFrame::FanfareStep(int& flag, int value) {
+  if (flag != value) return 0;
+  Fanfare();
+  flag = value + 1;
+  busy = 1;
+  return 1;
+}
+
+void RoomFrame::ObjectSlotBesideDrops(RoomObject& object) {
+  for (RoomObject* held : objects)
+    if (held == &object) return;
+  for (int i = 0; i < ROOM_OBJECT_COUNT; ++i) {
+    if (objects[i] != &drops[i] || drops[i].active != 0) continue;
+    objects[i] = &object;
+    return;
+  }
+}

@@ -117,4 +117,11 @@ class RoomFrame : public Room {
   void OpenExits(int first, std::initializer_list<ExitSpec> list);
   // Room::objects[slot] back at its built-in drop object.
   void ClearObjectSlot(int slot);
+  // Fanfare step: while `flag` is `value`, the fanfare plays, the flag takes
+  // the next value and the frame is marked busy. 1 when it played.
+  int FanfareStep(int& flag, int value);
+  // Aims the first object slot whose built-in drop lies unused at `object`,
+  // once: a slot already holding it stays. A drop still lying in the room
+  // (a boss's money) keeps its slot, so it can still be picked up.
+  void ObjectSlotBesideDrops(RoomObject& object);
 };

@@ -58,18 +58,16 @@ void Room::SpawnUpToSlotCount() {
   SpawnEnemy(Pool(0), 300 + KitRandom(600), kDropY, facing);
 }
 
-void Room::SpawnPassageBands() {
+void Room::SpawnPassageBands() { SpawnPassagePairs(kPassageBandPool); }
+
+void Room::SpawnPassagePairs(const int (&pairPools)[kPassageTotal / 2]) {
   if (spawnCount < 0 || spawnCount >= kPassageTotal) return;
-  Enemy* pool = Pool(kPassageBandPool[spawnCount / 2]);
+  Enemy* pool = Pool(pairPools[spawnCount / 2]);
   const int facing = KitRandom(1);
   SpawnEnemy(pool, KitRandom(1900), kPassageY, facing);
 }
 
-void Room::SpawnUpToFifteenCentred() {
-  if (spawnCount >= 15) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(Pool(0), 150 + KitRandom(700), 0, facing);
-}
+void Room::SpawnUpToFifteenCentred() { SpawnCentredWhileBelow(15, Pool(0), 0); }
 
 void Room::SpawnOnceAtRight() {
   if (spawnCount >= 1) return;
@@ -161,4 +159,10 @@ void Room::DrawOverlayDuel() {
     RoomObject* sign = MemberObject(k);
     if (sign != nullptr && sign->active == 1) sign->Draw();
   }
+}
+
+void Room::SpawnCentredWhileBelow(int limit, Enemy* pool, int y) {
+  if (spawnCount >= limit) return;
+  const int facing = KitRandom(1);
+  SpawnEnemy(pool, 150 + KitRandom(700), y, facing);
 }

@@ -160,18 +160,22 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 }  // namespace
 
 // ---- Late story, heaven hub, memories and trials: 125..134, 137..157, 211..220.
+#include "rooms/late/GorozoBossRooms.h"
+#include "rooms/late/GorozoGarden.h"
+#include "rooms/late/PlazaStairs.h"
+
 namespace {
 const RoomTableEntry kLateStoryRooms[] = {
-    {125, "GorozoGarden1Room", nullptr},
-    {126, "GorozoGarden2Room", nullptr},
-    {127, "GorozoGarden3Room", nullptr},
-    {128, "GorozoGarden4Room", nullptr},
-    {129, "GorozoGarden5Room", nullptr},
-    {130, "GorozoGarden6Room", nullptr},
-    {131, "PlazaRoom", nullptr},
-    {132, "GorozoStairsRoom", nullptr},
-    {133, "GorozoWorld2Room", nullptr},
-    {134, "TrueGorozoWorldRoom", nullptr},
+    {125, "GorozoGarden1Room", BuildRoom<GorozoGarden1Room>},
+    {126, "GorozoGarden2Room", BuildRoom<GorozoGarden2Room>},
+    {127, "GorozoGarden3Room", BuildRoom<GorozoGarden3Room>},
+    {128, "GorozoGarden4Room", BuildRoom<GorozoGarden4Room>},
+    {129, "GorozoGarden5Room", BuildRoom<GorozoGarden5Room>},
+    {130, "GorozoGarden6Room", BuildRoom<GorozoGarden6Room>},
+    {131, "PlazaRoom", BuildRoom<PlazaRoom>},
+    {132, "GorozoStairsRoom", BuildRoom<GorozoStairsRoom>},
+    {133, "GorozoWorld2Room", BuildRoom<GorozoWorld2Room>},
+    {134, "TrueGorozoWorldRoom", BuildRoom<TrueGorozoWorldRoom>},
     {137, "HeavenCave1Room", nullptr},
     {138, "HeavenCave2Room", nullptr},
     {139, "HeavenCave3Room", nullptr},

@@ -17,14 +17,6 @@ std::string ReadFile(const char* path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Position in the kit's sound log of the first line equal to `line`, -1 if none.
-int LogIndex(const std::string& line) {
-  const auto& log = KitTestSoundLog();
-  for (std::size_t i = 0; i < log.size(); ++i)
-    if (log[i] == line) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 TEST_F(RoomRun, FromASaveWithGodStepFiveThroughTheHiddenForestToTheDreamEnding) {

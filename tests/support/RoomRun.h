@@ -152,6 +152,12 @@ class RoomRun : public ::testing::Test {
     return static_cast<int>(
         std::count(KitTestSoundLog().begin(), KitTestSoundLog().end(), line));
   }
+  // Position in the sound log of the first line equal to `line`, -1 if none.
+  static int LogIndex(const std::string& line) {
+    const auto& log = KitTestSoundLog();
+    const auto it = std::find(log.begin(), log.end(), line);
+    return it == log.end() ? -1 : static_cast<int>(it - log.begin());
+  }
   // Pages shown by the windows since the room was entered: each closed page
   // sounds the cursor once.
   static int PagesShown() { return Sounds(SND_CURSOR); }

@@ -17,6 +17,12 @@ constexpr int kNoCycle[] = {KIT_PAD_DOWN, 0, KIT_PAD_1, 0};
 
 }  // namespace
 
+int RoomHarness::AnswerPad(Answer answer, int pass) {
+  if (pass < 0) pass = 0;
+  if (answer == kAnswerYes) return kYesCycle[pass % std::size(kYesCycle)];
+  return kNoCycle[pass % std::size(kNoCycle)];
+}
+
 RoomHarness::RoomHarness()
     : dir_(std::make_unique<TempDir>()),
       // A save point answered yes writes its file here, not in the build.
@@ -115,10 +121,7 @@ void RoomHarness::Frame(int pad) {
 bool RoomHarness::RunModal(int pad, const std::function<void()>& body) {
   passes_ = 0;
   closing_ = false;
-  const int* cycle = answer_ == kAnswerYes ? kYesCycle : kNoCycle;
-  const int cycleLength = answer_ == kAnswerYes ? static_cast<int>(std::size(kYesCycle))
-                                                : static_cast<int>(std::size(kNoCycle));
-  KitTestOnProcessMessages([this, cycle, cycleLength](int) {
+  KitTestOnProcessMessages([this](int) {
     ++passes_;
     if (closing_) return;
     if (passes_ > passLimit_) {
@@ -132,7 +135,7 @@ bool RoomHarness::RunModal(int pad, const std::function<void()>& body) {
       KitTestSetPad(k < script_.size() ? script_[k] : 0);
       return;
     }
-    KitTestSetPad(cycle[(passes_ - 1) % cycleLength]);
+    KitTestSetPad(AnswerPad(answer_, passes_ - 1));
   });
   body();
   KitTestOnProcessMessages(nullptr);

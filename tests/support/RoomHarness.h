@@ -19,6 +19,10 @@ class RoomHarness {
  public:
   enum Answer { kAnswerYes, kAnswerNo };
 
+  // The pad fed to a window's pass `pass` (counted from 0) for an answer:
+  // Up, Z, Down for yes; Down, Z for no; a fresh press every other pass.
+  static int AnswerPad(Answer answer, int pass);
+
   // Why Step stopped before its frame count.
   enum Stop { kRan = 0, kExitTaken, kPlayerDied, kKitEnded };
 

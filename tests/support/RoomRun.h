@@ -32,6 +32,22 @@ inline void Toughen(Player& player) {
   player.hp = player.maxHp = 100000000;
 }
 
+// Lays one of the player's attack records over an enemy with overwhelming
+// power, so that the room's next update counts the hit through the ordinary
+// damage rules.
+inline void LayStrike(Player& player, const Enemy& enemy, int record = 0, int element = 0) {
+  AttackObject& a = player.attacks[record];
+  a.Clear();
+  a.type = ATTACK_SLASH;
+  a.live = 1;
+  a.x = enemy.x;
+  a.y = enemy.y;
+  a.width = enemy.width;
+  a.height = enemy.height;
+  a.power = 100000;
+  a.element = element;
+}
+
 // One frame with the player standing on `object` and Up freshly pressed.
 inline void PressUpAt(RoomHarness& h, const RoomObject& object) {
   h.Step(1);
@@ -124,15 +140,7 @@ class RoomRun : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       Enemy* e = h.SlotEnemy(slot);
       if (e == nullptr || e->alive == 0) return -1;
-      AttackObject& a = player().attacks[0];
-      a.Clear();
-      a.type = ATTACK_SLASH;
-      a.live = 1;
-      a.x = e->x;
-      a.y = e->y;
-      a.width = e->width;
-      a.height = e->height;
-      a.power = 100000;
+      LayStrike(player(), *e);
       player().hp = player().maxHp = 100000;
       h.Step(1);
       if (h.KillCount() != kills) return i + 1;

@@ -1,0 +1,34 @@
+// A new game through the start forest: the tutorials, the slime hunt, the
+// boss nochi and the warp into the fire town; saved at the forest's save
+// point on the way and continued from there.
+#include <gtest/gtest.h>
+
+#include "tests/story_run/StoryRun.h"
+
+TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
+  Player player;   // a new game, as the title's first choice builds it
+  ASSERT_EQ(player.roomId, 11);
+  StoryDriver d;
+  d.WaitFor("the key tutorial", [](StoryDriver& d) { return d.Flag(Player::tutorialStep) == 1; })
+      .GoTo(12)
+      .TalkAt(150, 600)
+      .Then("the slime hunt asked for",
+            [](StoryDriver& d) { EXPECT_EQ(d.Flag(Player::forestQuestStep), 1); })
+      .GoTo(14)
+      .Fight("the giant slime",
+             [](StoryDriver& d) { return d.Flag(Player::forestQuestStep) == 2; })
+      .Then("the dash tip was read on the way",
+            [](StoryDriver& d) { EXPECT_EQ(d.Flag(Player::tutorialStep), 2); })
+      .GoTo(12)
+      .TalkAt(150, 600)
+      .WaitFor("the warp to the boss", [](StoryDriver& d) { return d.RoomId() == 15; })
+      .Fight("the boss nochi", [](StoryDriver& d) { return d.Flag(Player::forestQuestStep) == 4; })
+      .TalkAt(100, 750)
+      .WaitFor("the fire town", [](StoryDriver& d) { return d.RoomId() == 21; })
+      .Then("the forest is done", [](StoryDriver& d) {
+        EXPECT_EQ(d.Flag(Player::forestQuestStep), 5);
+        EXPECT_EQ(d.player().x, 100);
+      });
+  ASSERT_TRUE(d.Run(player, 3000).done);
+  ExpectChapter(player, kAfterForest);
+}

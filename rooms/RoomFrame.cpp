@@ -148,3 +148,22 @@ int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
 void RoomFrame::SetUpExit(int exit, const ExitSpec& spec) {
   if (IsExit(exit)) exits[exit].Init(spec.x, spec.y, spec.destX, spec.destY, spec.destRoom);
 }
+
+int RoomFrame::PlaceWaves(const FightWave* waves, int count, Enemy* const* pools) {
+  if (wave_ < 0 || wavePlaced_ >= waves[wave_].size) {
+    if (killCount != spawnCount) return 0;
+    int due = -1;
+    for (int w = 0; w < count && due < 0; ++w)
+      if (waves[w].start == spawnCount) due = w;
+    if (due < 0) return 0;
+    wave_ = due;
+    wavePlaced_ = 0;
+  }
+  const FightWave& wave = waves[wave_];
+  while (wavePlaced_ < wave.size && wavePlaced_ < FightWave::kMaxSize) {
+    const FightWave::Fighter& f = wave.fighters[wavePlaced_];
+    if (SpawnEnemy(pools[f.pool], f.x, f.y, f.facing) == 0) break;
+    ++wavePlaced_;
+  }
+  return 1;
+}

@@ -43,6 +43,22 @@ struct ExitSpec {
   int destRoom;
 };
 
+// One wave of a room's fight: the spawn count (and kill count) it waits
+// for, and its fighters: an index into the room's list of pools, the place
+// and the facing.
+struct FightWave {
+  static constexpr int kMaxSize = 4;
+  struct Fighter {
+    int pool;
+    int x;
+    int y;
+    int facing;
+  };
+  int start;
+  int size;
+  Fighter fighters[kMaxSize];
+};
+
 class RoomFrame : public Room {
  public:
   // The facing of a placement or spawn drawn at random: 0 left, 1 right.
@@ -144,6 +160,13 @@ class RoomFrame : public Room {
     return SpawnWhileBelowFrom(total, &pool[0], xMax, y);
   }
   int SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y);
+  // Waves that each wait for the whole previous one to be dead (the spawn
+  // and kill counts both at the wave's start). Enemies in their death
+  // sequence still hold their slots, so a quick killer can find a wave only
+  // partly placed: its rest comes in the next frames as slots free up, or
+  // the spawn count would miss every later wave and the fight would never
+  // end. 1 in a frame that placed or still owes fighters.
+  int PlaceWaves(const FightWave* waves, int count, Enemy* const* pools);
 
   // ---- Memory keys.
   // In the first story, with the key held, the question in slot 0's place:
@@ -153,4 +176,8 @@ class RoomFrame : public Room {
   // Sets up one exit below the count, which stays as it is (an exit that
   // Setup counted but left closed, opened by the event).
   void SetUpExit(int exit, const ExitSpec& spec);
+
+ private:
+  int wave_ = -1;      // the wave PlaceWaves last started
+  int wavePlaced_ = 0; // its fighters placed so far
 };

@@ -165,38 +165,20 @@ void HiddenDwellerRoom::Setup() {
   Tiles(121);
 }
 
-// A wave comes when the whole previous one is dead: each row asks for as
-// many kills as enemies placed so far.
+// A wave comes when the whole previous one is dead. Pools: 0 walkers,
+// 1 fliers, 2 fast fliers, 3 shooters, 4 blinkers.
+const FightWave HiddenDwellerRoom::kWaves[kWaveCount] = {
+    {0, 2, {{0, 100, 50, 1}, {0, 550, 50, 0}}},
+    {2, 2, {{1, 50, 350, 1}, {1, 550, 350, 0}}},
+    {4, 2, {{2, 50, 350, 1}, {2, 600, 350, 0}}},
+    {6, 3, {{0, 50, 50, 1}, {0, 300, 50, 0}, {0, 550, 50, 0}}},
+    {9, 3, {{3, 50, 50, 1}, {0, 300, 50, 0}, {3, 600, 50, 0}}},
+    {12, 3, {{0, 100, 50, 1}, {4, 300, 50, 0}, {0, 550, 50, 0}}},
+};
+
 int HiddenDwellerRoom::PlaceWave() {
-  const int s = spawnCount;
-  const int k = killCount;
-  if (s == 0) {
-    Place(walkers, 100, 50, 1);
-    Place(walkers, 550, 50, 0);
-  } else if (s != k) {
-    return 0;
-  } else if (s == 2) {
-    Place(fliers, 50, 350, 1);
-    Place(fliers, 550, 350, 0);
-  } else if (s == 4) {
-    Place(fastFliers, 50, 350, 1);
-    Place(fastFliers, 600, 350, 0);
-  } else if (s == 6) {
-    Place(walkers, 50, 50, 1);
-    Place(walkers, 300, 50, 0);
-    Place(walkers, 550, 50, 0);
-  } else if (s == 9) {
-    Place(shooters, 50, 50, 1);
-    Place(walkers, 300, 50, 0);
-    Place(shooters, 600, 50, 0);
-  } else if (s == 12) {
-    Place(walkers, 100, 50, 1);
-    Place(blinkers, 300, 50, 0);
-    Place(walkers, 550, 50, 0);
-  } else {
-    return 0;
-  }
-  return 1;
+  Enemy* const pools[] = {&walkers[0], &fliers[0], &fastFliers[0], &shooters[0], &blinkers[0]};
+  return PlaceWaves(kWaves, kWaveCount, pools);
 }
 
 // One step per frame, chosen by the story step at the frame's start. The

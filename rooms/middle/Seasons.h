@@ -78,6 +78,8 @@ class HiddenDwellerRoom : public RoomFrame {
  public:
   static constexpr int kFightStep = 22;
   static constexpr int kWaveKills = 15;
+  static constexpr int kWaveCount = 6;
+  static const FightWave kWaves[kWaveCount];
 
   Linekun1Enemy walkers[10];
   SuguriEnemy fliers[10];
@@ -90,7 +92,8 @@ class HiddenDwellerRoom : public RoomFrame {
   void Event(Player& player) override;
 
  private:
-  // Places the wave that the counts call for; 1 when one was placed.
+  // Places the wave that the counts call for, or the rest of one that came
+  // up short; 1 when it placed or still owes fighters.
   int PlaceWave();
 };
 

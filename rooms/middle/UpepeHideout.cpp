@@ -261,17 +261,21 @@ void UpepeHideout6Room::Event(Player& player) {
 
 // ---- Room 94: the decisive battle.
 
-// Pools: 0 spearmen, 1 archers, 2 chiefs, 3 chieftains; facing 1 right.
-const UpepeWave UpepeBattleRoom::kWaves[kWaveCount] = {
-    {0, 2, {{0, 100, 1}, {0, 550, 0}}},
-    {2, 2, {{1, 100, 1}, {1, 550, 0}}},
-    {4, 2, {{0, 100, 1}, {1, 550, 0}}},
-    {6, 3, {{1, 100, 1}, {0, 300, 0}, {1, 550, 0}}},
-    {9, 3, {{0, 100, 1}, {1, 300, 0}, {0, 550, 0}}},
-    {12, 3, {{0, 100, 1}, {2, 300, 0}, {1, 550, 0}}},
-    {15, 4, {{0, 100, 1}, {0, 250, 1}, {0, 400, 0}, {0, 550, 0}}},
-    {19, 4, {{1, 100, 1}, {1, 250, 1}, {1, 400, 0}, {1, 550, 0}}},
-    {23, 3, {{1, 100, 1}, {3, 250, 1}, {0, 550, 0}}},
+// Facing 1 right; every fighter drops in at the top.
+namespace {
+constexpr int kWaveY = 50;
+}  // namespace
+
+const FightWave UpepeBattleRoom::kWaves[kWaveCount] = {
+    {0, 2, {{0, 100, kWaveY, 1}, {0, 550, kWaveY, 0}}},
+    {2, 2, {{1, 100, kWaveY, 1}, {1, 550, kWaveY, 0}}},
+    {4, 2, {{0, 100, kWaveY, 1}, {1, 550, kWaveY, 0}}},
+    {6, 3, {{1, 100, kWaveY, 1}, {0, 300, kWaveY, 0}, {1, 550, kWaveY, 0}}},
+    {9, 3, {{0, 100, kWaveY, 1}, {1, 300, kWaveY, 0}, {0, 550, kWaveY, 0}}},
+    {12, 3, {{0, 100, kWaveY, 1}, {2, 300, kWaveY, 0}, {1, 550, kWaveY, 0}}},
+    {15, 4, {{0, 100, kWaveY, 1}, {0, 250, kWaveY, 1}, {0, 400, kWaveY, 0}, {0, 550, kWaveY, 0}}},
+    {19, 4, {{1, 100, kWaveY, 1}, {1, 250, kWaveY, 1}, {1, 400, kWaveY, 0}, {1, 550, kWaveY, 0}}},
+    {23, 3, {{1, 100, kWaveY, 1}, {3, 250, kWaveY, 1}, {0, 550, kWaveY, 0}}},
 };
 
 UpepeBattleRoom::UpepeBattleRoom() {
@@ -292,37 +296,13 @@ void UpepeBattleRoom::Setup() {
   Tiles(94);
 }
 
-int UpepeBattleRoom::DueWave() const {
-  if (killCount != spawnCount) return -1;
-  for (int w = 0; w < kWaveCount; ++w)
-    if (kWaves[w].start == spawnCount) return w;
-  return -1;
-}
-
-void UpepeBattleRoom::SpawnWave(const UpepeWave& wave) {
-  Enemy* const pools[] = {&spearmen[0], &archers[0], &chiefs[0], &chieftains[0]};
-  constexpr int kWaveY = 50;
-  while (spawned_ < wave.size && spawned_ < UpepeWave::kMaxSize) {
-    const UpepeWave::Fighter& f = wave.fighters[spawned_];
-    if (SpawnEnemy(pools[f.pool], f.x, kWaveY, f.facing) == 0) return;
-    ++spawned_;
-  }
-}
-
 void UpepeBattleRoom::Event(Player& player) {
   int& step = player.flags[Player::storyStep];
   switch (step) {
     case kBattle: {
-      const int due = DueWave();
-      if (wave_ >= 0 && spawned_ < kWaves[wave_].size) {
-        SpawnWave(kWaves[wave_]);
-      } else if (due >= 0) {
-        wave_ = due;
-        spawned_ = 0;
-        SpawnWave(kWaves[wave_]);
-      } else if (killCount == kTotalKills) {
+      Enemy* const pools[] = {&spearmen[0], &archers[0], &chiefs[0], &chieftains[0]};
+      if (!PlaceWaves(kWaves, kWaveCount, pools) && killCount == kTotalKills)
         step = kBattleFanfare;
-      }
       break;
     }
     case kBattleFanfare:

@@ -122,31 +122,17 @@ class UpepePassage2Room : public UpepePassageRoom {
   void Setup() override;
 };
 
-// One wave of the decisive battle: its spawn count and its enemies.
-struct UpepeWave {
-  static constexpr int kMaxSize = 4;
-  struct Fighter {
-    int pool;     // 0..3: spearmen, archers, chiefs, chieftains
-    int x;
-    int facing;
-  };
-  int start;      // the spawn count (and kill count) it waits for
-  int size;
-  Fighter fighters[kMaxSize];
-};
-
 // The decisive battle (story 6 to 9): nine waves, the fanfare, the
 // chieftain's defeat (he joins in the second story) and the warp back; from
-// story 10 a crossroads with a save point. Enemies in their death sequence
-// still hold their slots, so a quick killer can find a wave only partly
-// spawned: its rest comes in the next frames as slots free up, or the spawn
-// count would miss every later wave and the battle would never end.
+// story 10 a crossroads with a save point. A wave only partly spawned gets
+// its rest in the next frames (PlaceWaves).
 class UpepeBattleRoom : public RoomFrame {
  public:
   static constexpr int kWaveCount = 9;
   static constexpr int kTotalKills = 26;
   static constexpr int kUpepeJoinedFlag = 139;
-  static const UpepeWave kWaves[kWaveCount];
+  // Pools: 0 spearmen, 1 archers, 2 chiefs, 3 chieftains.
+  static const FightWave kWaves[kWaveCount];
 
   Upepe1Enemy spearmen[10];
   Upepe2Enemy archers[10];
@@ -158,14 +144,4 @@ class UpepeBattleRoom : public RoomFrame {
   void Setup() override;
   void Event(Player& player) override;
   void DrawOverlay() override;
-
- private:
-  // The wave whose turn it is this frame, or -1.
-  int DueWave() const;
-  // Spawns the wave's fighters from `spawned_` on, in order, until one
-  // finds no free slot.
-  void SpawnWave(const UpepeWave& wave);
-
-  int wave_ = -1;      // the wave last started
-  int spawned_ = 0;    // its fighters spawned so far
 };

@@ -316,6 +316,24 @@ TEST_F(BossRoomTest, HiddenDwellerSendsSixWavesThenOpensTheWay) {
   EXPECT_EQ(room.savePoint.active, 1);
 }
 
+// A quick killer: the dead keep their slots through their death sequence,
+// so the fourth wave finds one slot free and the fifth none; their rest
+// comes as the slots free up, and the fight still ends.
+TEST_F(BossRoomTest, HiddenDwellersShortWavesAreFilledUpLater) {
+  EnterAt(121, 22);
+  for (int f = 0; f < 2000 && Flag(Player::storyStep) == 22; ++f) {
+    for (int s = 0; s < h.SlotCount(); ++s) {
+      Enemy* e = h.SlotEnemy(s);
+      if (e != nullptr && e->alive != 0 && e->hp > 0) LayStrike(player(), *e, s);
+    }
+    player().hp = player().maxHp = 100000;
+    h.Step(1);
+  }
+  EXPECT_EQ(Flag(Player::storyStep), 23);
+  EXPECT_EQ(h.SpawnCount(), HiddenDwellerRoom::kWaveKills);
+  EXPECT_EQ(h.KillCount(), HiddenDwellerRoom::kWaveKills);
+}
+
 TEST_F(BossRoomTest, HiddenDwellersWavesComeInOrder) {
   EnterAt(121, 22);
   h.Step(1);

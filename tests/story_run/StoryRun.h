@@ -25,6 +25,48 @@ inline const Chapter kAfterForest = {
     "the fire town after the forest", 21, 100, 100,
     {{Player::tutorialStep, 2}, {Player::forestQuestStep, 5}}};
 
+inline const Chapter kAfterTemples = {
+    "the wind town after the four temples", 66, 950, 50,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 3},
+     {Player::templeBossStep + 1, 3},
+     {Player::templeBossStep + 2, 3},
+     {Player::templeBossStep + 3, 3}}};
+
+// The despair village's guide has sent the hero after the human king.
+inline const Chapter kAfterHideout = {
+    "the despair village after the hideout", 84, 950, 350,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 10}}};
+
+// The hero of the other world has pointed at the backfire castle.
+inline const Chapter kAtNewTown = {
+    "the new town of the other world", 108, 900, 800,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 17}}};
+
+// Through the seasons and back: the garden door of the village is open.
+inline const Chapter kAfterSeasons = {
+    "the way to the garden", 124, 0, 800,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 24}}};
+
 // A player as a continued game at the chapter's start.
 inline void Start(Player& p, const Chapter& c) {
   p.Reset();

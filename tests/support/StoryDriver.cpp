@@ -83,6 +83,21 @@ StoryDriver& StoryDriver::UseObject(int slot) {
   });
 }
 
+StoryDriver& StoryDriver::TalkTo(int roomId, const std::string& who, Where where) {
+  GoTo(roomId);
+  auto before = std::make_shared<int>(-1);
+  return Add("talk to " + who, [roomId, where = std::move(where), before](StoryDriver& d,
+                                                                         int& pad) {
+    if (*before < 0) *before = d.windowPasses();
+    if (d.windowPasses() > *before) return true;
+    if (d.RoomId() != roomId) return false;
+    const RoomObject* o = where(d.room());
+    if (o == nullptr) return false;
+    d.PressUpAt(o->x, o->y, pad);
+    return false;
+  });
+}
+
 StoryDriver& StoryDriver::Fight(const std::string& what, Test until) {
   return Add("fight: " + what, [until = std::move(until)](StoryDriver& d, int&) {
     if (until(d)) return true;
@@ -178,7 +193,14 @@ void StoryDriver::GameStep() {
     std::ostringstream s;
     s << "\"" << milestones_[next_].name << "\" not reached within " << frameCap_
       << " steps (room " << player_->roomId << ", story step "
-      << player_->flags[Player::storyStep] << ")";
+      << player_->flags[Player::storyStep] << ", spawns " << CurrentRoom->spawnCount << ", kills "
+      << CurrentRoom->killCount << ")";
+    for (int i = 0; i < CurrentRoom->enemySlotCount; ++i) {
+      const Enemy* e = CurrentRoom->enemies[i];
+      if (e != nullptr && e->alive != 0)
+        s << "\n  slot " << i << ": at (" << e->x << ", " << e->y << ") hp " << e->hp
+          << " state " << e->state << " invincible " << e->invincible;
+    }
     ADD_FAILURE() << s.str();
     failed_ = quitting_ = true;
     KitTestRequestQuit();

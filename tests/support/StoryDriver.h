@@ -16,12 +16,21 @@
 
 #include "core/Player.h"
 #include "core/Room.h"
+#include "core/RoomObject.h"
 #include "tests/support/RoomHarness.h"
 
 class StoryDriver {
  public:
   using Test = std::function<bool(StoryDriver&)>;
   using Act = std::function<void(StoryDriver&)>;
+  // Finds an object of the room the hero is in (nullptr: not there).
+  using Where = std::function<const RoomObject*(Room&)>;
+
+  // A member object of a room class, for TalkTo.
+  template <class R, class O>
+  static Where Of(O R::*member) {
+    return [member](Room& r) -> const RoomObject* { return &(static_cast<R&>(r).*member); };
+  }
 
   struct Result {
     int reached = 0;         // milestones reached
@@ -41,6 +50,9 @@ class StoryDriver {
   StoryDriver& TalkAt(int x, int y);
   // Up at the room object of a slot until a window has run there.
   StoryDriver& UseObject(int slot);
+  // Goes to a room and presses Up at one of its objects until a window has
+  // run there.
+  StoryDriver& TalkTo(int roomId, const std::string& who, Where where);
   // Strikes every enemy of the room until `until` holds.
   StoryDriver& Fight(const std::string& what, Test until);
   // Plays on (no keys, windows answered) until `until` holds.

@@ -179,8 +179,8 @@ void StoryDriver::OnPump() {
 }
 
 void StoryDriver::KeepHeroSafe() {
+  // The stats stay as the game made them, so that a save keeps them.
   Player& p = *player_;
-  if (p.maxHp < 100000) p.maxHp = 100000;
   p.hp = p.maxHp;
   p.stun = 0;
   p.invincible = kStepMark;
@@ -206,8 +206,10 @@ void StoryDriver::GameStep() {
     KitTestRequestQuit();
     return;
   }
+  // A milestone reached hands the same step on to the next one, so that it
+  // sees the room as the reached one left it.
   int pad = 0;
-  if (next_ < milestones_.size() && milestones_[next_].step(*this, pad)) {
+  while (next_ < milestones_.size() && milestones_[next_].step(*this, pad)) {
     ++next_;
     upPhase_ = 0;
   }

@@ -33,6 +33,14 @@ void PrintTo(const ArenaCase& c, std::ostream* os) {
 
 class ArenaRun : public RoomRun, public testing::WithParamInterface<ArenaCase> {
  protected:
+  void SetUp() override {
+    RoomRun::SetUp();
+    Toughen(player());
+    Flag(Player::storyMode) = GetParam().storyMode;
+    Flag(Player::arenaWon) = GetParam().arenaWonBefore;
+    Flag(kBomberJoined) = GetParam().bomberBefore;
+  }
+
   // One match from the first update to the warp taken; the next room's id.
   int FightMatch(const Match& m) {
     SCOPED_TRACE(testing::Message() << "room " << m.room);
@@ -81,10 +89,6 @@ class ArenaRun : public RoomRun, public testing::WithParamInterface<ArenaCase> {
 
 TEST_P(ArenaRun, SixMatchesThenBackToTheHub) {
   const ArenaCase& c = GetParam();
-  Toughen(player());
-  Flag(Player::storyMode) = c.storyMode;
-  Flag(Player::arenaWon) = c.arenaWonBefore;
-  Flag(kBomberJoined) = c.bomberBefore;
 
   Enter(163);
   player().x = player().y = 0;
@@ -111,10 +115,6 @@ TEST_P(ArenaRun, SixMatchesThenBackToTheHub) {
 // The final's win sequence in its order, and the message by story.
 TEST_P(ArenaRun, TheFinalsMessage) {
   const ArenaCase& c = GetParam();
-  Toughen(player());
-  Flag(Player::storyMode) = c.storyMode;
-  Flag(Player::arenaWon) = c.arenaWonBefore;
-  Flag(kBomberJoined) = c.bomberBefore;
   auto& room = static_cast<ArenaBomberRoom&>(Enter(168));
   h.Step(1);
   ASSERT_GT(Strike(0), 0);

@@ -176,14 +176,24 @@ TEST_F(RoomRun, TheRivalsBoutWonWithTheProofAtItsLimit) {
   for (int i = 0; i < ROOM_OBJECT_COUNT; ++i) EXPECT_NE(h.Object(i), &legend1.victorySign);
 }
 
-// Each entry starts the bout from its first opponent.
-TEST_F(RoomRun, ABoutLeftUnfinishedStartsAgain) {
+// The next opponent comes in the first frame after the death sequence
+// ended; and each entry starts the bout from its first opponent.
+TEST_F(RoomRun, HandOverTimingAndABoutLeftUnfinishedStartsAgain) {
   Toughen(player());
   Enter(169);
   h.Step(1);
   ASSERT_GT(Strike(0), 0);
-  for (int f = 0; f < 600 && h.SpawnCount() < 2; ++f) h.Step(1);
+  const Enemy* beaten = h.SlotEnemy(0);
+  int frames = 0;
+  while (frames < 600 && beaten->alive != 0) {
+    h.Step(1);
+    ++frames;
+    EXPECT_EQ(h.SpawnCount(), 1);
+  }
+  EXPECT_GT(frames, 1);   // the death sequence takes its time
+  h.Step(1);
   ASSERT_EQ(h.SpawnCount(), 2);
+  EXPECT_EQ(h.SlotEntry(0), 3);   // Ruvak2
   Enter(169);
   h.Step(1);
   EXPECT_EQ(h.SpawnCount(), 1);

@@ -31,7 +31,7 @@ class ArenaMatchRoom : public RoomFrame {
 
  protected:
   explicit ArenaMatchRoom(int roomId);
-  // The opponent of the rooms whose opponent stands near the left edge.
+  // The opponent at (x, 0), facing left, once a visit.
   void SpawnOpponentAt(int x);
   // The forced exit to the match's next room, taken next frame.
   void WarpOnward();
@@ -39,38 +39,27 @@ class ArenaMatchRoom : public RoomFrame {
   const ArenaMatch& match;
 };
 
-class ArenaTrellRoom : public ArenaMatchRoom {
+// A match room whose only member is its opponent's pool of one.
+template <class Opponent, int kRoom>
+class ArenaOpponentRoom : public ArenaMatchRoom {
  public:
-  TrellBoss opponent[1];
-  ArenaTrellRoom() : ArenaMatchRoom(163) { Pools(opponent); Setup(); }
+  Opponent opponent[1];
+  ArenaOpponentRoom() : ArenaMatchRoom(kRoom) {
+    Pools(opponent);
+    Setup();
+  }
 };
 
-class ArenaOrbundRoom : public ArenaMatchRoom {
- public:
-  OrbundBoss opponent[1];
-  ArenaOrbundRoom() : ArenaMatchRoom(164) { Pools(opponent); Setup(); }
-};
+class ArenaTrellRoom : public ArenaOpponentRoom<TrellBoss, 163> {};
+class ArenaOrbundRoom : public ArenaOpponentRoom<OrbundBoss, 164> {};
+class ArenaVeskaRoom : public ArenaOpponentRoom<VeskaBoss, 165> {};
+class ArenaDandyRoom : public ArenaOpponentRoom<DandyBoss, 166> {};
 
-class ArenaVeskaRoom : public ArenaMatchRoom {
+class ArenaDragonRoom : public ArenaOpponentRoom<DragonBoss, 167> {
  public:
-  VeskaBoss opponent[1];
-  ArenaVeskaRoom() : ArenaMatchRoom(165) { Pools(opponent); Setup(); }
-};
-
-class ArenaDandyRoom : public ArenaMatchRoom {
- public:
-  DandyBoss opponent[1];
-  ArenaDandyRoom() : ArenaMatchRoom(166) { Pools(opponent); Setup(); }
-};
-
-class ArenaDragonRoom : public ArenaMatchRoom {
- public:
-  DragonBoss opponent[1];
-  ArenaDragonRoom() : ArenaMatchRoom(167) { Pools(opponent); Setup(); }
-  void Spawn() override { SpawnOpponentAt(kOpponentX); }
-
   // The dragon is wide: it fits only from the left part of the floor.
   static constexpr int kOpponentX = 200;
+  void Spawn() override { SpawnOpponentAt(kOpponentX); }
 };
 
 // The final. Flag 150 is the bomber companion's joined flag.

@@ -3,6 +3,7 @@
 // point on the way and continued from there.
 #include <gtest/gtest.h>
 
+#include "rooms/regions/ZembaForest.h"
 #include "tests/story_run/StoryRun.h"
 
 TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
@@ -10,6 +11,7 @@ TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
   ASSERT_EQ(player.roomId, 11);
   StoryDriver d;
   d.WaitFor("the key tutorial", [](StoryDriver& d) { return d.Flag(Player::tutorialStep) == 1; })
+      .UseObject(3)   // the forest's save point
       .GoTo(12)
       .TalkAt(150, 600)
       .Then("the slime hunt asked for",
@@ -31,4 +33,21 @@ TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
       });
   ASSERT_TRUE(d.Run(player, 3000).done);
   ExpectChapter(player, kAfterForest);
+
+  // Continued from the forest's save point: room 11 again, past the key
+  // tutorial, which does not come again; the hunt is still to be asked for.
+  Player continued;
+  ASSERT_EQ(continued.LoadSave(), 0);
+  EXPECT_EQ(continued.roomId, 11);
+  StoryDriver c;
+  c.WaitFor("a second in the forest", [](StoryDriver& d) { return d.frames() > 70; })
+      .Then("resumed where it saved", [](StoryDriver& d) {
+        EXPECT_EQ(d.RoomId(), 11);
+        EXPECT_EQ(d.Flag(Player::tutorialStep), 1);
+        EXPECT_EQ(d.Flag(Player::forestQuestStep), 0);
+        EXPECT_EQ(d.windowPasses(), 0);
+      })
+      .TalkTo(12, "the villager", StoryDriver::Of(&ZembaForest2Room::requestTalk));
+  ASSERT_TRUE(c.Run(continued, 500).done);
+  EXPECT_EQ(continued.flags[Player::forestQuestStep], 1);
 }

@@ -76,8 +76,10 @@ inline void Start(Player& p, const Chapter& c) {
   p.y = c.y;
 }
 
-// The story flags of a chapter's start are what the run left.
+// The room and story flags of a chapter's start are what the run before
+// it left.
 inline void ExpectChapter(const Player& p, const Chapter& c) {
+  EXPECT_EQ(p.roomId, c.room) << c.name;
   for (const auto& [index, value] : c.flags)
     EXPECT_EQ(p.flags[index], value) << c.name << ": flag " << index;
 }

@@ -37,4 +37,5 @@ TEST_F(StoryRun, TheFourTemples) {
         .Then("the guardian stays beaten", [flag](StoryDriver& d) { EXPECT_EQ(d.Flag(flag), 3); });
   }
   ASSERT_TRUE(d.Run(player, 20000).done);
+  ExpectChapter(player, kAfterTemples);
 }

@@ -14,6 +14,7 @@
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/FootReach.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
@@ -25,9 +26,11 @@ constexpr int kStepMark = 1000000;
 // Message pumps allowed per game step of the cap (windows and rolls).
 constexpr int kPumpsPerFrame = 40;
 
-// A door spot outside the room's grid is a hidden warp, never walked to.
-bool DoorInRoom(const Room& room, const RoomExit& e) {
-  return e.x >= 0 && e.y >= 0 && e.x < room.tiles.width && e.y < room.tiles.height;
+// The doors a hero can walk to and take: hidden warp spots outside the
+// room and doors no one can stand at are no way.
+bool Walkable(const Room& room, const RoomExit& e) {
+  return e.active == 1 && e.kind == EXIT_DOOR && !foot::HiddenSpot(room.tiles, e.x, e.y) &&
+         foot::DoorUsable(room.tiles, e.x, e.y);
 }
 
 }  // namespace
@@ -41,9 +44,7 @@ StoryDriver& StoryDriver::GoTo(int roomId) {
   return Add("go to room " + std::to_string(roomId), [roomId](StoryDriver& d, int& pad) {
     if (d.RoomId() == roomId) return true;
     const int exit = d.NextExitTowards(roomId);
-    if (exit < 0) return false;
-    const RoomExit& e = d.room().exits[exit];
-    d.PressUpAt(e.x, e.y, pad);
+    if (exit >= 0) d.PressUpAtDoor(exit, pad);
     return false;
   });
 }
@@ -53,8 +54,7 @@ StoryDriver& StoryDriver::Door(int exit) {
   return Add("door " + std::to_string(exit), [exit, from](StoryDriver& d, int& pad) {
     if (*from < 0) *from = d.RoomId();
     if (d.RoomId() != *from) return true;
-    const RoomExit& e = d.room().exits[exit];
-    d.PressUpAt(e.x, e.y, pad);
+    d.PressUpAtDoor(exit, pad);
     return false;
   });
 }
@@ -78,6 +78,7 @@ StoryDriver& StoryDriver::UseObject(int slot) {
     if (d.windowPasses() > *before) return true;
     const RoomObject* o = d.room().objects[slot];
     if (o == nullptr) return false;
+    d.CheckOnFoot(foot::Standable(d.room().tiles, o->x, o->y), "object", o->x, o->y);
     d.PressUpAt(o->x, o->y, pad);
     return false;
   });
@@ -86,13 +87,14 @@ StoryDriver& StoryDriver::UseObject(int slot) {
 StoryDriver& StoryDriver::TalkTo(int roomId, const std::string& who, Where where) {
   GoTo(roomId);
   auto before = std::make_shared<int>(-1);
-  return Add("talk to " + who, [roomId, where = std::move(where), before](StoryDriver& d,
+  return Add("talk to " + who, [roomId, who, where = std::move(where), before](StoryDriver& d,
                                                                          int& pad) {
     if (*before < 0) *before = d.windowPasses();
     if (d.windowPasses() > *before) return true;
     if (d.RoomId() != roomId) return false;
     const RoomObject* o = where(d.room());
     if (o == nullptr) return false;
+    d.CheckOnFoot(foot::Standable(d.room().tiles, o->x, o->y), who, o->x, o->y);
     d.PressUpAt(o->x, o->y, pad);
     return false;
   });
@@ -234,6 +236,21 @@ void StoryDriver::PressUpAt(int x, int y, int& pad) {
   ++upPhase_;
 }
 
+void StoryDriver::PressUpAtDoor(int exit, int& pad) {
+  const RoomExit& e = CurrentRoom->exits[exit];
+  CheckOnFoot(foot::DoorUsable(CurrentRoom->tiles, e.x, e.y), "door " + std::to_string(exit), e.x,
+              e.y);
+  PressUpAt(e.x, e.y, pad);
+}
+
+void StoryDriver::CheckOnFoot(bool usable, const std::string& what, int x, int y) {
+  if (usable) return;
+  std::ostringstream s;
+  s << "room " << player_->roomId << ": " << what << " at (" << x << ", " << y << ")";
+  if (offFoot_.insert(s.str()).second)
+    ADD_FAILURE() << s.str() << " cannot be reached on foot";
+}
+
 const std::vector<StoryDriver::Edge>& StoryDriver::BuiltEdges(int roomId) {
   auto found = builtEdges_.find(roomId);
   if (found != builtEdges_.end()) return found->second;
@@ -243,7 +260,7 @@ const std::vector<StoryDriver::Edge>& StoryDriver::BuiltEdges(int roomId) {
   std::unique_ptr<Room> room(entry->build());
   for (int i = 0; i < room->LiveExitCount(); ++i) {
     const RoomExit& e = room->exits[i];
-    if (e.active == 1 && e.kind == EXIT_DOOR && DoorInRoom(*room, e)) edges.push_back({i, e.destRoom});
+    if (Walkable(*room, e)) edges.push_back({i, e.destRoom});
   }
   return edges;
 }
@@ -253,7 +270,7 @@ std::vector<StoryDriver::Edge> StoryDriver::LiveEdges() const {
   const Room& r = *CurrentRoom;
   for (int i = 0; i < r.LiveExitCount(); ++i) {
     const RoomExit& e = r.exits[i];
-    if (e.active == 1 && e.kind == EXIT_DOOR && DoorInRoom(r, e)) edges.push_back({i, e.destRoom});
+    if (Walkable(r, e)) edges.push_back({i, e.destRoom});
   }
   return edges;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,14 @@ class StoryDriver {
     std::string stuckAt;     // the milestone that was not reached
   };
 
+  // Every door, sign and save point the driver used must be usable on foot
+  // (tests/support/FootReach.h); a spot that is not fails the run.
+
+
   // ---- Milestones, played in the order they are added.
-  // Goes to a room by the fewest doors: the doors of the room the hero is
-  // in as they stand now, those of the other rooms as the rooms are built.
+  // Goes to a room by the fewest doors that can be walked to: the doors of
+  // the room the hero is in as they stand now, those of the other rooms as
+  // the rooms are built.
   StoryDriver& GoTo(int roomId);
   // Through a given door of the room the hero is in (its exit index).
   StoryDriver& Door(int exit);
@@ -93,6 +99,10 @@ class StoryDriver {
   void StandAt(int x, int y);
   // Stands at (x, y), with Up freshly pressed every other step.
   void PressUpAt(int x, int y, int& pad);
+  // Up at a door of the current room.
+  void PressUpAtDoor(int exit, int& pad);
+  // Fails the test once for a spot the hero could not stand on.
+  void CheckOnFoot(bool usable, const std::string& what, int x, int y);
   // The exits of a room as the room is built (cached).
   const std::vector<Edge>& BuiltEdges(int roomId);
   std::vector<Edge> LiveEdges() const;
@@ -102,6 +112,7 @@ class StoryDriver {
 
   std::vector<Milestone> milestones_;
   std::map<int, std::vector<Edge>> builtEdges_;
+  std::set<std::string> offFoot_;
   Player* player_ = nullptr;
   RoomHarness::Answer answer_ = RoomHarness::kAnswerYes;
   std::size_t next_ = 0;

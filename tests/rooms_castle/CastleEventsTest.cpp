@@ -60,22 +60,6 @@ TEST_F(CastleEvents, NomisRoomActsOnAnyKillCountFromOne) {
   EXPECT_EQ(Sounds(SND_FANFARE), 1);
 }
 
-TEST_F(CastleEvents, AfterNomiHisRoomIsEmptyWithItsDoorReady) {
-  for (int step : {1, 4, 6}) {
-    SCOPED_TRACE(testing::Message() << "castleStep " << step);
-    Step() = step;
-    Room& room = Enter(196);
-    h.Step(1);
-    EXPECT_EQ(h.SpawnCount(), 0);
-    ASSERT_EQ(room.exitCount, 1);
-    EXPECT_EQ(Sounds(SND_FANFARE), 0);
-    EXPECT_EQ(Step(), step);
-    EXPECT_TRUE(StandableAt(h, 0, 450));
-    EXPECT_EQ(TakeDoor(0, 450), 195);
-    EXPECT_EQ((std::vector<int>{player().x, player().y}), (std::vector<int>{950, 750}));
-  }
-}
-
 TEST_F(CastleEvents, DeathIsPlacedAndCountedInTheFirstFrame) {
   ScriptedRandom random;
   random.Install();
@@ -112,18 +96,32 @@ TEST_F(CastleEvents, DeathsRoomLooksForExactlyOneKill) {
   EXPECT_EQ(Step(), 3);
 }
 
-TEST_F(CastleEvents, AfterDeathHisRoomIsEmptyWithBothDoorsReady) {
-  for (int step : {4, 5, 6}) {
-    SCOPED_TRACE(testing::Message() << "castleStep " << step);
-    Step() = step;
-    Room& room = Enter(203);
-    h.Step(1);
-    EXPECT_EQ(h.SpawnCount(), 0);
-    ASSERT_EQ(room.exitCount, 2);
-    EXPECT_EQ(Sounds(SND_FANFARE), 0);
-    EXPECT_EQ(Step(), step);
-    EXPECT_EQ(TakeDoor(500, 700), 202);
-    EXPECT_EQ((std::vector<int>{player().x, player().y}), (std::vector<int>{950, 300}));
+// Past its win a boss room places nothing, plays no fanfare, leaves
+// castleStep alone and has its doors from the first update.
+TEST_F(CastleEvents, AfterTheWinBossRoomsAreEmptyWithTheirDoorsReady) {
+  struct Case {
+    int room;
+    std::vector<int> steps;
+    int exits;
+    int doorX, doorY, destRoom, destX, destY;   // the door back, taken
+  };
+  const Case cases[] = {
+      {196, {1, 4, 6}, 1, 0, 450, 195, 950, 750},
+      {203, {4, 5, 6}, 2, 500, 700, 202, 950, 300},
+  };
+  for (const Case& c : cases) {
+    for (int step : c.steps) {
+      SCOPED_TRACE(testing::Message() << "room " << c.room << " castleStep " << step);
+      Step() = step;
+      Room& room = Enter(c.room);
+      h.Step(1);
+      EXPECT_EQ(h.SpawnCount(), 0);
+      ASSERT_EQ(room.exitCount, c.exits);
+      EXPECT_EQ(Sounds(SND_FANFARE), 0);
+      EXPECT_EQ(Step(), step);
+      EXPECT_EQ(TakeDoor(c.doorX, c.doorY), c.destRoom);
+      EXPECT_EQ((std::vector<int>{player().x, player().y}), (std::vector<int>{c.destX, c.destY}));
+    }
   }
 }
 

@@ -86,19 +86,9 @@ void RuvakCastleB1Room::Spawn() {
              {0, 700, 700}});
 }
 
-RuvakCastleB2Room::RuvakCastleB2Room() {
-  Pools(walkers, fliers);
-  Setup();
-}
-
 void RuvakCastleB2Room::Setup() {
   CastleSetup("Ruvak城B2F", kCastleMusic, 192, {{0, 200, 200, 750, 191}, {950, 750, 0, 200, 193}},
               kFloorSlots);
-}
-
-RuvakCastleB3Room::RuvakCastleB3Room() {
-  Pools(leapers, fliers);
-  Setup();
 }
 
 void RuvakCastleB3Room::Setup() {
@@ -155,11 +145,6 @@ void VersusNomiRoom::Event(Player& player) {
 }
 
 // ---- Rooms 197 to 202: the floors below Death.
-
-RuvakCastle2Room::RuvakCastle2Room() {
-  Pools(leapers, fliers);
-  Setup();
-}
 
 void RuvakCastle2Room::Setup() {
   CastleSetup("Ruvak城2F", kCastleMusic, 197, {{950, 750, 0, 200, 190}, {0, 200, 950, 750, 198}},
@@ -267,19 +252,9 @@ void RuvakCastle7Room::Event(Player& player) {
 
 // ---- Rooms 204 to 206: the floors above Death.
 
-RuvakCastle8Room::RuvakCastle8Room() {
-  Pools(demons, walkers);
-  Setup();
-}
-
 void RuvakCastle8Room::Setup() {
   CastleSetup("Ruvak城8F", kCastleMusic, 204, {{0, 200, 0, 750, 205}, {0, 750, 950, 450, 203}},
               kFloorSlots);
-}
-
-RuvakCastle9Room::RuvakCastle9Room() {
-  Pools(faders, walkers);
-  Setup();
 }
 
 void RuvakCastle9Room::Setup() {

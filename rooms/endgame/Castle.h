@@ -32,6 +32,18 @@ class CastleRoom : public RoomFrame {
   void SpawnList(std::initializer_list<CastleSpot> list);
 };
 
+// A hall of two pools of ten whose list is a shared spawn rule: nine and
+// one (rooms 192, 193, 197) or the fixed ten (204, 205).
+template <class First, class Second>
+class CastleHall : public CastleRoom {
+ public:
+  First firstPool[10];
+  Second secondPool[10];
+
+ protected:
+  CastleHall() { Pools(firstPool, secondPool); }
+};
+
 // ---- The first floor, the basements and Nomi.
 
 // Room 190: the gate of two kind-1 tiles closes the top platform, with the
@@ -56,20 +68,16 @@ class RuvakCastleB1Room : public CastleRoom {
   void Spawn() override;
 };
 
-class RuvakCastleB2Room : public CastleRoom {
+class RuvakCastleB2Room : public CastleHall<Meka1Enemy, Suguri3Enemy> {
  public:
-  Meka1Enemy walkers[10];
-  Suguri3Enemy fliers[10];
-  RuvakCastleB2Room();
+  RuvakCastleB2Room() { Setup(); }
   void Setup() override;
   void Spawn() override { SpawnNineAndOne(); }
 };
 
-class RuvakCastleB3Room : public CastleRoom {
+class RuvakCastleB3Room : public CastleHall<Linekun2Enemy, Suguri3Enemy> {
  public:
-  Linekun2Enemy leapers[10];
-  Suguri3Enemy fliers[10];
-  RuvakCastleB3Room();
+  RuvakCastleB3Room() { Setup(); }
   void Setup() override;
   void Spawn() override { SpawnNineAndOne(); }
 };
@@ -107,11 +115,9 @@ class VersusNomiRoom : public CastleRoom {
 
 // ---- The upper floors and Death.
 
-class RuvakCastle2Room : public CastleRoom {
+class RuvakCastle2Room : public CastleHall<Linekun2Enemy, Suguri3Enemy> {
  public:
-  Linekun2Enemy leapers[10];
-  Suguri3Enemy fliers[10];
-  RuvakCastle2Room();
+  RuvakCastle2Room() { Setup(); }
   void Setup() override;
   void Spawn() override { SpawnNineAndOne(); }
 };
@@ -180,20 +186,16 @@ class RuvakCastle7Room : public CastleRoom {
   void Event(Player& player) override;
 };
 
-class RuvakCastle8Room : public CastleRoom {
+class RuvakCastle8Room : public CastleHall<Majin1Enemy, Meka1Enemy> {
  public:
-  Majin1Enemy demons[10];
-  Meka1Enemy walkers[10];
-  RuvakCastle8Room();
+  RuvakCastle8Room() { Setup(); }
   void Setup() override;
   void Spawn() override { SpawnFixedTen(); }
 };
 
-class RuvakCastle9Room : public CastleRoom {
+class RuvakCastle9Room : public CastleHall<Majin3Enemy, Meka1Enemy> {
  public:
-  Majin3Enemy faders[10];
-  Meka1Enemy walkers[10];
-  RuvakCastle9Room();
+  RuvakCastle9Room() { Setup(); }
   void Setup() override;
   void Spawn() override { SpawnFixedTen(); }
 };

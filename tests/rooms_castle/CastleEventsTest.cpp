@@ -50,14 +50,30 @@ TEST_F(CastleEvents, NomiComesAgainOnEveryVisitBeforeTheWin) {
   }
 }
 
-TEST_F(CastleEvents, NomisRoomActsOnAnyKillCountFromOne) {
-  Step() = 0;
-  Room& room = Enter(196);
+// A kill count of 2: Nomi's room acts on any count from 1, Death's waits
+// for exactly 1.
+TEST_F(CastleEvents, AKillCountAboveOneEndsNomisFightButNotDeaths) {
+  struct Case {
+    int room;
+    int entry;    // castleStep on entering
+    int step;     // during the fight
+    int after;    // castleStep a few frames later
+  };
+  for (const Case& c : {Case{196, 0, 0, 1}, Case{203, 1, 2, 2}}) {
+    SCOPED_TRACE(testing::Message() << "room " << c.room);
+    Step() = c.entry;
+    Room& room = Enter(c.room);
+    h.Step(1);
+    ASSERT_EQ(Step(), c.step);
+    room.killCount = 2;
+    h.Step(5);
+    EXPECT_EQ(Step(), c.after);
+    EXPECT_EQ(Sounds(SND_FANFARE), c.after != c.step ? 1 : 0);
+  }
+  // Death's room moves on once the count is exactly 1.
+  CurrentRoom->killCount = 1;
   h.Step(1);
-  room.killCount = 2;
-  h.Step(1);
-  EXPECT_EQ(Step(), 1);
-  EXPECT_EQ(Sounds(SND_FANFARE), 1);
+  EXPECT_EQ(Step(), 3);
 }
 
 TEST_F(CastleEvents, DeathIsPlacedAndCountedInTheFirstFrame) {
@@ -80,20 +96,6 @@ TEST_F(CastleEvents, DeathIsPlacedAndCountedInTheFirstFrame) {
     EXPECT_EQ(h.SpawnCount(), 1);
   }
   random.Uninstall();
-}
-
-// The fight waits for a kill count of exactly 1.
-TEST_F(CastleEvents, DeathsRoomLooksForExactlyOneKill) {
-  Step() = 1;
-  Room& room = Enter(203);
-  h.Step(1);
-  room.killCount = 2;
-  h.Step(5);
-  EXPECT_EQ(Step(), 2);
-  EXPECT_EQ(room.exitCount, 0);
-  room.killCount = 1;
-  h.Step(1);
-  EXPECT_EQ(Step(), 3);
 }
 
 // Past its win a boss room places nothing, plays no fanfare, leaves

@@ -258,6 +258,31 @@ int HeavenRoom::AskWarp(QuestionSign& question, Player& player, const ExitSpec& 
   return result;
 }
 
+// An open bout asks its question; a closed one shows its refusal instead.
+void HeavenRoom::AskBout(bool open, QuestionSign& question, TalkSign& refusal, Player& player,
+                         const ExitSpec& target) {
+  refusal.active = open ? 0 : 1;
+  question.active = open ? 1 : 0;
+  if (open) {
+    AskWarp(question, player, target);
+  } else {
+    Drive(refusal, player);
+  }
+}
+
+// A paid game asks while the money reaches its price (read afresh, after
+// any game paid for this frame) and takes it on yes; otherwise its
+// no-money sign answers.
+void HeavenRoom::AskPaidGame(QuestionSign& question, TalkSign& noMoney, int price, Player& player,
+                             const ExitSpec& target) {
+  if (player.GetMoney() < price) {
+    Drive(noMoney, player);
+  } else if (Drive(question, player) == OBJECT_WINDOW) {
+    player.AddMoney(-price);
+    SetUpWarp(kWarpExit, target);
+  }
+}
+
 // First story: a trial keeps its own style flag and clears the other three,
 // and starts again from its first step.
 void HeavenRoom::AskTrials(Player& player) {
@@ -312,24 +337,10 @@ void HeavenRoom::Event(Player& player) {
 
   bool allPassed = true;
   for (int e = 0; e < 4; ++e) allPassed = allPassed && flags[Player::trialStep + e] == kTrialPassed;
-  if ((allPassed && flags[Player::arenaWon] == 1) || second) {
-    challenge1RefusalSign.active = 0;
-    challenge1Question.active = 1;
-    AskWarp(challenge1Question, player, kChallenge1);
-  } else {
-    challenge1RefusalSign.active = 1;
-    challenge1Question.active = 0;
-    Drive(challenge1RefusalSign, player);
-  }
-  if (flags[Player::challenge1Won] == 1 || second) {
-    challenge2RefusalSign.active = 0;
-    challenge2Question.active = 1;
-    AskWarp(challenge2Question, player, kChallenge2);
-  } else {
-    challenge2RefusalSign.active = 1;
-    challenge2Question.active = 0;
-    Drive(challenge2RefusalSign, player);
-  }
+  AskBout((allPassed && flags[Player::arenaWon] == 1) || second, challenge1Question,
+          challenge1RefusalSign, player, kChallenge1);
+  AskBout(flags[Player::challenge1Won] == 1 || second, challenge2Question, challenge2RefusalSign,
+          player, kChallenge2);
 
   const bool proofs = player.GetItemCount(kKingProof) > 0 && player.GetItemCount(kDemonProof) > 0;
   tiles.SetCell(kGateColumn, kGateRow, proofs ? 0 : 1);
@@ -348,34 +359,18 @@ void HeavenRoom::SecondStoryEvent(Player& player) {
   earthTrialQuestion.active = 0;
   windTrialQuestion.active = 0;
 
-  if (player.GetMoney() >= kHuntPrice) {
-    if (Drive(huntQuestion, player) == OBJECT_WINDOW) {
-      player.AddMoney(-kHuntPrice);
-      SetUpWarp(kWarpExit, kHunt);
-    }
-  } else {
-    Drive(huntNoMoneySign, player);
-  }
-  if (player.GetMoney() >= kMoneyGamePrice) {
-    if (Drive(moneyGameQuestion, player) == OBJECT_WINDOW) {
-      player.AddMoney(-kMoneyGamePrice);
-      SetUpWarp(kWarpExit, kMoneyGame);
-    }
-  } else {
-    Drive(moneyGameNoMoneySign, player);
-  }
+  AskPaidGame(huntQuestion, huntNoMoneySign, kHuntPrice, player, kHunt);
+  AskPaidGame(moneyGameQuestion, moneyGameNoMoneySign, kMoneyGamePrice, player, kMoneyGame);
 }
 
 void HeavenRoom::DrawOverlay() {
   fireTrialQuestion.Draw();
   waterTrialQuestion.Draw();
   wayBackQuestion.Draw();
-  for (RoomObject* sign :
-       {static_cast<RoomObject*>(&windTrialQuestion), static_cast<RoomObject*>(&earthTrialQuestion),
-        static_cast<RoomObject*>(&challenge2RefusalSign),
-        static_cast<RoomObject*>(&challenge1RefusalSign),
-        static_cast<RoomObject*>(&challenge2Question),
-        static_cast<RoomObject*>(&challenge1Question)})
+  RoomObject* const whileShown[] = {&windTrialQuestion,     &earthTrialQuestion,
+                                    &challenge2RefusalSign, &challenge1RefusalSign,
+                                    &challenge2Question,    &challenge1Question};
+  for (RoomObject* sign : whileShown)
     if (sign->active == 1) sign->Draw();
   arenaQuestion.Draw();
   if (legendArenaQuestion.active == 1) legendArenaQuestion.Draw();

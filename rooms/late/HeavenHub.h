@@ -85,5 +85,9 @@ class HeavenRoom : public RoomFrame {
   // question's result.
   int AskWarp(QuestionSign& question, Player& player, const ExitSpec& target);
   void AskTrials(Player& player);
+  void AskBout(bool open, QuestionSign& question, TalkSign& refusal, Player& player,
+               const ExitSpec& target);
+  void AskPaidGame(QuestionSign& question, TalkSign& noMoney, int price, Player& player,
+                   const ExitSpec& target);
   void SecondStoryEvent(Player& player);
 };

@@ -162,6 +162,8 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 // ---- Late story, heaven hub, memories and trials: 125..134, 137..157, 211..220.
 #include "rooms/late/GorozoBossRooms.h"
 #include "rooms/late/GorozoGarden.h"
+#include "rooms/late/HeavenCave.h"
+#include "rooms/late/HeavenHub.h"
 #include "rooms/late/PlazaStairs.h"
 
 namespace {
@@ -176,12 +178,12 @@ const RoomTableEntry kLateStoryRooms[] = {
     {132, "GorozoStairsRoom", BuildRoom<GorozoStairsRoom>},
     {133, "GorozoWorld2Room", BuildRoom<GorozoWorld2Room>},
     {134, "TrueGorozoWorldRoom", BuildRoom<TrueGorozoWorldRoom>},
-    {137, "HeavenCave1Room", nullptr},
-    {138, "HeavenCave2Room", nullptr},
-    {139, "HeavenCave3Room", nullptr},
-    {140, "HeavenCave4Room", nullptr},
-    {141, "HeavenCave5Room", nullptr},
-    {142, "HeavenRoom", nullptr},
+    {137, "HeavenCave1Room", BuildRoom<HeavenCave1Room>},
+    {138, "HeavenCave2Room", BuildRoom<HeavenCave2Room>},
+    {139, "HeavenCave3Room", BuildRoom<HeavenCave3Room>},
+    {140, "HeavenCave4Room", BuildRoom<HeavenCave4Room>},
+    {141, "HeavenCave5Room", BuildRoom<HeavenCave5Room>},
+    {142, "HeavenRoom", BuildRoom<HeavenRoom>},
     {143, "FireTrial1Room", nullptr},
     {144, "FireTrial2Room", nullptr},
     {145, "FireTrial3Room", nullptr},

@@ -67,6 +67,18 @@ inline const Chapter kAfterSeasons = {
      {Player::templeBossStep + 3, 4},
      {Player::storyStep, 24}}};
 
+// The villain has fallen: the first story is closed, back in the village.
+inline const Chapter kAfterFirstStory = {
+    "the despair village after the villain's fall", 84, 950, 350,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 28},
+     {Player::storyCleared, 1}}};
+
 // A player as a continued game at the chapter's start.
 inline void Start(Player& p, const Chapter& c) {
   p.Reset();

@@ -49,6 +49,7 @@ TEST_F(StoryRun, TheGardenTheRivalAndTheVillainsFall) {
       .UseObject(5);   // the village's save point
   ASSERT_TRUE(d.Run(player, 20000).done);
   EXPECT_GT(rollFrame, 0);   // its last page played out
+  ExpectChapter(player, kAfterFirstStory);
   ASSERT_TRUE(std::ifstream("save.dat").good());
 
   // Continued: the village as it was saved, the cleared talk in its place.

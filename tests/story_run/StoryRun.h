@@ -79,6 +79,14 @@ inline const Chapter kAfterFirstStory = {
      {Player::storyStep, 28},
      {Player::storyCleared, 1}}};
 
+// The second story at the castle: the creation god's forced exit leaves the
+// hero on the castle's first floor with the castle door open.
+inline const Chapter kSecondStoryAtCastle = {
+    "the castle's first floor in the second story", 190, 0, 450,
+    {{Player::tutorialStep, 2},
+     {Player::storyMode, 1},
+     {Player::castleDoorOpen, 1}}};
+
 // A player as a continued game at the chapter's start.
 inline void Start(Player& p, const Chapter& c) {
   p.Reset();
@@ -86,6 +94,8 @@ inline void Start(Player& p, const Chapter& c) {
   p.SetRoomId(c.room);
   p.x = c.x;
   p.y = c.y;
+  // As the save file's reader: the second story plays in a companion form.
+  if (p.flags[Player::storyMode] != 0) p.style = FORM_NOCHI;
 }
 
 // The room and story flags of a chapter's start are what the run before

@@ -1,0 +1,73 @@
+// The second story's castle: down to Nomi, up past Death to the tenth
+// floor (saved there and continued), the divine god, the evil god Chaos,
+// the peace ending's staff roll and the warp to the hub with the extras
+// unlocked.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "rooms/endgame/Castle.h"
+#include "rooms/endgame/FinalBoss.h"
+#include "tests/story_run/StoryRun.h"
+
+namespace {
+
+StoryDriver::Test CastleStepIs(int step) {
+  return [step](StoryDriver& d) { return d.Flag(Player::castleStep) == step; };
+}
+
+constexpr int kTenthFloor = 206;
+
+}  // namespace
+
+TEST_F(StoryRun, TheCastleToTheTenthFloor) {
+  Player player;
+  Start(player, kSecondStoryAtCastle);
+  StoryDriver d;
+  d.GoTo(196)
+      .Fight("Nomi", CastleStepIs(1))
+      .GoTo(203)
+      .Fight("Death", CastleStepIs(4))
+      .GoTo(kTenthFloor)
+      .UseObject(0);   // the last save point before the god
+  ASSERT_TRUE(d.Run(player, 20000).done);
+  ASSERT_TRUE(std::ifstream("save.dat").good());
+  EXPECT_EQ(player.flags[Player::storyMode], 1);
+
+  // Continued: the tenth floor, in the second story's form.
+  Player continued;
+  ASSERT_EQ(continued.LoadSave(), 0);
+  StoryDriver c;
+  c.Then("resumed where it saved", [](StoryDriver& d) {
+    EXPECT_EQ(d.RoomId(), kTenthFloor);
+    EXPECT_EQ(d.Flag(Player::castleStep), 4);
+    EXPECT_EQ(d.Flag(Player::storyMode), 1);
+    EXPECT_EQ(d.player().style, FORM_NOCHI);
+  });
+  ASSERT_TRUE(c.Run(continued, 100).done);
+}
+
+TEST_F(StoryRun, TheDivineGodChaosAndThePeaceEnding) {
+  Player player;
+  Start(player, kSecondStoryAtCastle);
+  player.flags[Player::castleStep] = 4;   // as the tenth floor's save left it
+  player.SetRoomId(kTenthFloor);
+  int rollFrame = -1;
+  StoryDriver d;
+  d.GoTo(207)
+      .Fight("the divine god", [](StoryDriver& d) { return d.RoomId() == 208; })
+      .Fight("the evil god Chaos",
+             [](StoryDriver& d) { return d.Flag(Player::extrasUnlocked) == 1; })
+      .Then("the peace ending's staff roll ran", [&rollFrame](StoryDriver& d) {
+        ASSERT_EQ(d.RoomId(), 208);
+        rollFrame = static_cast<EvilGodChaos2Room&>(d.room()).staffRoll.frame;
+      })
+      .WaitFor("the hub", [](StoryDriver& d) { return d.RoomId() == 142; })
+      .Then("the castle is closed", [](StoryDriver& d) {
+        EXPECT_EQ(d.Flag(Player::castleStep), 4);
+        EXPECT_EQ(d.Flag(Player::extrasUnlocked), 1);
+        EXPECT_EQ(d.Flag(Player::storyMode), 1);
+      });
+  ASSERT_TRUE(d.Run(player, 20000).done);
+  EXPECT_GT(rollFrame, 0);
+}

@@ -1,5 +1,6 @@
 // After the first story: the new town's way up through the heaven cave to
-// the hub, and the arena's six matches from the hub and back.
+// the hub, with the King Nochi's proof (item 19) on the way, and the
+// arena's six matches from the hub and back.
 #include <gtest/gtest.h>
 
 #include "rooms/late/HeavenHub.h"
@@ -18,10 +19,13 @@ TEST_F(StoryRun, UpThroughTheHeavenCaveAndTheArena) {
   // backwards.
   for (int room : {94, 96, 97, 121, 119, 117, 115}) d.GoTo(room);
   d.GoTo(108)
+      .GoTo(139)
+      .Loot("the King Nochi's proof", [](StoryDriver& d) { return d.player().GetItemCount(19) > 0; })
       .GoTo(kHub)
       .TalkTo(kHub, "the arena's gate", StoryDriver::Of(&HeavenRoom::arenaQuestion))
       .WaitFor("the first match", [](StoryDriver& d) { return d.RoomId() == 163; })
       .Fight("the six matches", [](StoryDriver& d) { return d.Flag(Player::arenaWon) == 1; })
       .WaitFor("the way back to the hub", [](StoryDriver& d) { return d.RoomId() == kHub; });
   ASSERT_TRUE(d.Run(player, 20000).done);
+  ExpectChapter(player, kAtHub);
 }

@@ -19,6 +19,7 @@ struct Chapter {
   const char* name;
   int room, x, y;
   std::vector<std::pair<int, int>> flags;   // (index, value); the rest 0
+  std::vector<std::pair<int, int>> items = {};   // (item id, count); the rest 0
 };
 
 inline const Chapter kAfterForest = {
@@ -79,6 +80,20 @@ inline const Chapter kAfterFirstStory = {
      {Player::storyStep, 28},
      {Player::storyCleared, 1}}};
 
+// At the heaven hub with the arena won and the King Nochi's proof.
+inline const Chapter kAtHub = {
+    "the heaven hub after the arena", 142, 0, 0,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 28},
+     {Player::storyCleared, 1},
+     {Player::arenaWon, 1}},
+    {{19, 1}}};
+
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
 inline const Chapter kSecondStoryAtCastle = {
@@ -91,6 +106,7 @@ inline const Chapter kSecondStoryAtCastle = {
 inline void Start(Player& p, const Chapter& c) {
   p.Reset();
   for (const auto& [index, value] : c.flags) p.flags[index] = value;
+  for (const auto& [id, count] : c.items) p.AddItem(id, count);
   p.SetRoomId(c.room);
   p.x = c.x;
   p.y = c.y;
@@ -104,6 +120,8 @@ inline void ExpectChapter(const Player& p, const Chapter& c) {
   EXPECT_EQ(p.roomId, c.room) << c.name;
   for (const auto& [index, value] : c.flags)
     EXPECT_EQ(p.flags[index], value) << c.name << ": flag " << index;
+  for (const auto& [id, count] : c.items)
+    EXPECT_EQ(p.GetItemCount(id), count) << c.name << ": item " << id;
 }
 
 class StoryRun : public ::testing::Test {

@@ -103,18 +103,35 @@ StoryDriver& StoryDriver::TalkTo(int roomId, const std::string& who, Where where
 StoryDriver& StoryDriver::Fight(const std::string& what, Test until) {
   return Add("fight: " + what, [until = std::move(until)](StoryDriver& d, int&) {
     if (until(d)) return true;
-    Room& r = d.room();
-    Player& p = d.player();
-    int record = 0;
-    const int records = static_cast<int>(p.attacks.size());
-    for (int s = 0; s < r.enemySlotCount && s < static_cast<int>(r.enemies.size()); ++s) {
-      const Enemy* e = r.enemies[s];
-      if (e == nullptr || e->alive == 0 || e->hp <= 0) continue;
-      if (record >= records) break;
-      LayStrike(p, *e, record++, ELEMENT_ABSOLUTE);
+    d.StrikeAll();
+    return false;
+  });
+}
+
+StoryDriver& StoryDriver::Loot(const std::string& what, Test until) {
+  return Add("loot: " + what, [until = std::move(until)](StoryDriver& d, int&) {
+    if (until(d)) return true;
+    d.StrikeAll();
+    for (const DroppedItem& drop : d.room().drops) {
+      if (drop.active == 0) continue;
+      d.StandAt(drop.x, drop.y);
+      break;
     }
     return false;
   });
+}
+
+void StoryDriver::StrikeAll() {
+  Room& r = *CurrentRoom;
+  Player& p = *player_;
+  int record = 0;
+  const int records = static_cast<int>(p.attacks.size());
+  for (int s = 0; s < r.enemySlotCount && s < static_cast<int>(r.enemies.size()); ++s) {
+    const Enemy* e = r.enemies[s];
+    if (e == nullptr || e->alive == 0 || e->hp <= 0) continue;
+    if (record >= records) break;
+    LayStrike(p, *e, record++, ELEMENT_ABSOLUTE);
+  }
 }
 
 StoryDriver& StoryDriver::WaitFor(const std::string& what, Test until) {

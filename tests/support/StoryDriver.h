@@ -61,6 +61,9 @@ class StoryDriver {
   StoryDriver& TalkTo(int roomId, const std::string& who, Where where);
   // Strikes every enemy of the room until `until` holds.
   StoryDriver& Fight(const std::string& what, Test until);
+  // Strikes every enemy and walks onto every drop lying in the room until
+  // `until` holds.
+  StoryDriver& Loot(const std::string& what, Test until);
   // Plays on (no keys, windows answered) until `until` holds.
   StoryDriver& WaitFor(const std::string& what, Test until);
   // Runs once, in a game step: checks (EXPECT_...) or changes to the state.
@@ -96,6 +99,8 @@ class StoryDriver {
   void OnPump();
   void GameStep();
   void KeepHeroSafe();
+  // Lays the player's attack records over the room's living enemies.
+  void StrikeAll();
   void StandAt(int x, int y);
   // Stands at (x, y), with Up freshly pressed every other step.
   void PressUpAt(int x, int y, int& pad);

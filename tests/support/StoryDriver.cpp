@@ -49,16 +49,6 @@ StoryDriver& StoryDriver::GoTo(int roomId) {
   });
 }
 
-StoryDriver& StoryDriver::Door(int exit) {
-  auto from = std::make_shared<int>(-1);
-  return Add("door " + std::to_string(exit), [exit, from](StoryDriver& d, int& pad) {
-    if (*from < 0) *from = d.RoomId();
-    if (d.RoomId() != *from) return true;
-    d.PressUpAtDoor(exit, pad);
-    return false;
-  });
-}
-
 StoryDriver& StoryDriver::TalkAt(int x, int y) {
   auto before = std::make_shared<int>(-1);
   std::ostringstream name;
@@ -66,6 +56,7 @@ StoryDriver& StoryDriver::TalkAt(int x, int y) {
   return Add(name.str(), [x, y, before](StoryDriver& d, int& pad) {
     if (*before < 0) *before = d.windowPasses();
     if (d.windowPasses() > *before) return true;
+    d.CheckOnFoot(foot::Standable(d.room().tiles, x, y), "spot", x, y);
     d.PressUpAt(x, y, pad);
     return false;
   });

@@ -41,17 +41,11 @@ class StoryDriver {
     std::string stuckAt;     // the milestone that was not reached
   };
 
-  // Every door, sign and save point the driver used must be usable on foot
-  // (tests/support/FootReach.h); a spot that is not fails the run.
-
-
   // ---- Milestones, played in the order they are added.
   // Goes to a room by the fewest doors that can be walked to: the doors of
   // the room the hero is in as they stand now, those of the other rooms as
   // the rooms are built.
   StoryDriver& GoTo(int roomId);
-  // Through a given door of the room the hero is in (its exit index).
-  StoryDriver& Door(int exit);
   // Up at a spot until a window has run there.
   StoryDriver& TalkAt(int x, int y);
   // Up at the room object of a slot until a window has run there.
@@ -73,7 +67,9 @@ class StoryDriver {
 
   // Plays the milestones through RunGame with `player` (as built for a new
   // game or loaded from the save file); the kit is started if it is not
-  // running. Fails the test and ends the game when the cap is reached.
+  // running. Fails the test and ends the game when `frameCap` game steps
+  // have not reached them all. Every door, sign and save point it uses must
+  // be usable on foot (tests/support/FootReach.h), or the test fails.
   Result Run(Player& player, int frameCap);
 
   // ---- What the milestones read.

@@ -94,6 +94,21 @@ inline const Chapter kAtHub = {
      {Player::arenaWon, 1}},
     {{19, 1}}};
 
+// The truth scene has shown who steered the hero and sent him to the start
+// forest, with the way to the dream ending open.
+inline const Chapter kAfterTruth = {
+    "the start forest after the truth scene", 11, 0, 0,
+    {{Player::tutorialStep, 2},
+     {Player::forestQuestStep, 5},
+     {Player::templeBossStep + 0, 4},
+     {Player::templeBossStep + 1, 4},
+     {Player::templeBossStep + 2, 4},
+     {Player::templeBossStep + 3, 4},
+     {Player::storyStep, 28},
+     {Player::storyCleared, 1},
+     {Player::arenaWon, 1},
+     {Player::godStep, 5}}};
+
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
 inline const Chapter kSecondStoryAtCastle = {

@@ -93,7 +93,7 @@ StoryDriver& StoryDriver::TalkTo(int roomId, const std::string& who, Where where
 
 StoryDriver& StoryDriver::Fight(const std::string& what, Test until) {
   return Add("fight: " + what, [until = std::move(until)](StoryDriver& d, int&) {
-    if (until(d)) return true;
+    if (until && until(d)) return true;
     d.StrikeAll();
     return false;
   });
@@ -138,6 +138,12 @@ StoryDriver& StoryDriver::Then(const std::string& what, Act act) {
   });
 }
 
+StoryDriver& StoryDriver::ProgramEnds() {
+  Add("the program ends", [](StoryDriver&, int&) { return false; });
+  milestones_.back().endsProgram = true;
+  return *this;
+}
+
 StoryDriver& StoryDriver::Answer(RoomHarness::Answer answer) {
   return Add("answer", [answer](StoryDriver& d, int&) {
     d.answer_ = answer;
@@ -158,6 +164,10 @@ StoryDriver::Result StoryDriver::Run(Player& player, int frameCap) {
   Result result;
   result.game = RunGame(player, 0);
   KitTestOnProcessMessages(nullptr);
+  const std::size_t n = milestones_.size();
+  if (!failed_ && KitIsRunning() == 0 && n > 0 && milestones_[n - 1].endsProgram &&
+      next_ + 2 >= n)
+    next_ = n;
   KitTestSetPad(0);
   result.reached = static_cast<int>(next_);
   result.frames = frames_;

@@ -53,7 +53,8 @@ class StoryDriver {
   // Goes to a room and presses Up at one of its objects until a window has
   // run there.
   StoryDriver& TalkTo(int roomId, const std::string& who, Where where);
-  // Strikes every enemy of the room until `until` holds.
+  // Strikes every enemy of the room until `until` holds (no `until`: until
+  // the program ends).
   StoryDriver& Fight(const std::string& what, Test until);
   // Strikes every enemy and walks onto every drop lying in the room until
   // `until` holds.
@@ -62,6 +63,11 @@ class StoryDriver {
   StoryDriver& WaitFor(const std::string& what, Test until);
   // Runs once, in a game step: checks (EXPECT_...) or changes to the state.
   StoryDriver& Then(const std::string& what, Act act);
+  // The game ends the program by itself (an ending that closes it): the
+  // last milestone, reached when RunGame returns with the kit shut down;
+  // the milestone before it, whose play ends the program, counts as reached
+  // then too (give it no `until`).
+  StoryDriver& ProgramEnds();
   // How the following windows are answered.
   StoryDriver& Answer(RoomHarness::Answer answer);
 
@@ -85,6 +91,7 @@ class StoryDriver {
     std::string name;
     // Called once per game step with the step's pad to set; true when reached.
     std::function<bool(StoryDriver&, int& pad)> step;
+    bool endsProgram = false;
   };
   struct Edge {
     int exit;

@@ -33,7 +33,8 @@ class HiddenVillage : public RoomRun {
     const int rows = h.room().tiles.height / TILE_SIZE;
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-      if (before[i] != after[i]) cells.emplace_back(static_cast<int>(i) / rows, static_cast<int>(i) % rows);
+      if (before[i] != after[i])
+        cells.emplace_back(static_cast<int>(i) / rows, static_cast<int>(i) % rows);
     return cells;
   }
   // A bomb record as it stands in the step it bursts (or, trigger 0, in

@@ -9,6 +9,10 @@
 
 #include "kit/kit_test.h"
 #include "rooms/late/MemoryRooms.h"
+#include "rooms/middle/DespairVillage.h"
+#include "rooms/regions/FireValley.h"
+#include "rooms/regions/WaterVillage.h"
+#include "rooms/regions/WindMountain.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
@@ -315,6 +319,67 @@ TEST_F(Legend, GaugeShowsTheKingsHitPointsAboveTheHold) {
     EXPECT_NE(KitTestPixel(15, 35), yellow);   // the bar is 19 pixels high
   }
   ImageBank[32] = saved;
+}
+
+// The whole chain as a first-story player walks it: the keeper's key from
+// the pool, then each memory's question leads into its fight and the win
+// back out with the next memory, until the king gives the sword.
+TEST_F(MemoryRooms, TheChainFromThePoolToTheKing) {
+  Toughen(player());
+  Flag(Player::storyMode) = 0;
+  for (int item : {32, 33, 34, 35, 36, 39}) player().AddItem(item, -7);
+
+  Enter(211);
+  ASSERT_EQ(TakeDoor(450, 150), 212);
+  h.Step(1);
+  h.SlotEnemy(0)->hp = 1;
+  ASSERT_GT(Strike(0), 0);
+  for (int i = 0; i < 60 && Items(32) == 0; ++i) {
+    for (const DroppedItem& d : h.room().drops)
+      if (d.active == 1) StandAt(d.x, d.y);
+    h.Step(1);
+  }
+  ASSERT_EQ(Items(32), 1);
+  ASSERT_EQ(TakeDoor(100, 400), 211);
+
+  struct Link {
+    int entry;
+    int memoryRoom;
+    int reward;
+    RoomObject& (*question)(Room&);
+  };
+  const Link links[] = {
+      {26, 213, 33, [](Room& r) -> RoomObject& {
+         return static_cast<FireValley6Room&>(r).memoryKeyQuestion;
+       }},
+      {55, 214, 34, [](Room& r) -> RoomObject& {
+         return static_cast<WaterVillage6Room&>(r).memoryKeyQuestion;
+       }},
+      {67, 215, 35, [](Room& r) -> RoomObject& {
+         return static_cast<WindMountain2Room&>(r).memoryQuestion;
+       }},
+      {84, 216, 36, [](Room& r) -> RoomObject& {
+         return static_cast<DespairVillageRoom&>(r).sealQuestion;
+       }},
+  };
+  for (const Link& link : links) {
+    SCOPED_TRACE(::testing::Message() << "from room " << link.entry);
+    Room& entry = Enter(link.entry);
+    h.SetAnswer(RoomHarness::kAnswerYes);
+    PressUpAt(h, link.question(entry));
+    h.Step(5);
+    ASSERT_EQ(Through(), link.memoryRoom);
+    h.Step(1);
+    for (int s = 0; s < h.SlotCount(); ++s) {
+      if (h.SlotAlive(s) == 0) continue;
+      h.SlotEnemy(s)->hp = 1;
+      ASSERT_GT(Strike(s), 0) << "slot " << s;
+    }
+    h.Step(2);
+    ASSERT_EQ(Through(), link.entry);
+    EXPECT_EQ(Items(link.reward), 1);
+  }
+  EXPECT_EQ(Items(39), 0);
 }
 
 }  // namespace

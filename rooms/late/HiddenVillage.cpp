@@ -63,14 +63,6 @@ void NatureFourJuniorRoom::Setup() {
   Tiles(218);
 }
 
-void NatureFourJuniorRoom::Spawn() {
-  if (spawnCount != 0) return;
-  Place(earth, 400, 400, 1);
-  Place(water, 400, 250, 1);
-  Place(fire, 0, 600, 1);
-  Place(wind, 500, 250, 1);
-}
-
 // All four must be down: a kill count of exactly four.
 void NatureFourJuniorRoom::Event(Player& player) {
   if (killCount != 4) return;

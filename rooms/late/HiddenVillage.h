@@ -41,7 +41,7 @@ class NatureFourJuniorRoom : public RoomFrame {
 
   NatureFourJuniorRoom();
   void Setup() override;
-  void Spawn() override;
+  void Spawn() override { SpawnFourRangers(); }
   void Event(Player& player) override;
 };
 

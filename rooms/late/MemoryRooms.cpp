@@ -156,14 +156,6 @@ void Memory3Room::Setup() {
   Tiles(215);
 }
 
-void Memory3Room::Spawn() {
-  if (spawnCount != 0) return;
-  Place(earth, 400, 400, 1);
-  Place(water, 400, 250, 1);
-  Place(fire, 0, 600, 1);
-  Place(wind, 500, 250, 1);
-}
-
 // All four must be down: a kill count of exactly four.
 void Memory3Room::Event(Player& player) {
   Win(player, {4, 35, "ある男の記憶３を手に入れた。"});

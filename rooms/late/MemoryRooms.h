@@ -77,7 +77,7 @@ class Memory3Room : public FlashbackRoom {
 
   Memory3Room();
   void Setup() override;
-  void Spawn() override;
+  void Spawn() override { SpawnFourRangers(); }
   void Event(Player& player) override;
 };
 

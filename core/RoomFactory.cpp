@@ -164,6 +164,8 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 #include "rooms/late/GorozoGarden.h"
 #include "rooms/late/HeavenCave.h"
 #include "rooms/late/HeavenHub.h"
+#include "rooms/late/HiddenVillage.h"
+#include "rooms/late/MemoryRooms.h"
 #include "rooms/late/PlazaStairs.h"
 
 namespace {
@@ -199,16 +201,16 @@ const RoomTableEntry kLateStoryRooms[] = {
     {155, "EarthTrial3Room", nullptr},
     {156, "EarthTrial4Room", nullptr},
     {157, "EarthTrial5Room", nullptr},
-    {211, "MemoryPoolRoom", nullptr},
-    {212, "MemoryKeeperRoom", nullptr},
-    {213, "Memory1Room", nullptr},
-    {214, "Memory2Room", nullptr},
-    {215, "Memory3Room", nullptr},
-    {216, "UnknownRuvakLegendRoom", nullptr},
-    {217, "UpepeHiddenRoom", nullptr},
-    {218, "NatureFourJuniorRoom", nullptr},
-    {219, "MasterUpepeRoom", nullptr},
-    {220, "FragileRoom", nullptr},
+    {211, "MemoryPoolRoom", BuildRoom<MemoryPoolRoom>},
+    {212, "MemoryKeeperRoom", BuildRoom<MemoryKeeperRoom>},
+    {213, "Memory1Room", BuildRoom<Memory1Room>},
+    {214, "Memory2Room", BuildRoom<Memory2Room>},
+    {215, "Memory3Room", BuildRoom<Memory3Room>},
+    {216, "UnknownRuvakLegendRoom", BuildRoom<UnknownRuvakLegendRoom>},
+    {217, "UpepeHiddenRoom", BuildRoom<UpepeHiddenRoom>},
+    {218, "NatureFourJuniorRoom", BuildRoom<NatureFourJuniorRoom>},
+    {219, "MasterUpepeRoom", BuildRoom<MasterUpepeRoom>},
+    {220, "FragileRoom", BuildRoom<FragileRoom>},
 };
 }  // namespace
 

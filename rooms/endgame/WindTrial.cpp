@@ -131,16 +131,3 @@ const ExaminerRow WindTrial5Room::kRow = {
     162, "風の試練5", kWindMusic, kWindBackground, kWindStep, 50,
     "お前が風の力にふさわしいか、試させてもらおう。", "ウィンドチェンジ",
     "お前こそ真の風の勇者だ。"};
-
-WindTrial5Room::WindTrial5Room() {
-  Pools(doubles);
-  Setup();
-}
-
-void WindTrial5Room::Setup() {
-  SetUpExaminer(kRow);
-  Slots(1, doubles);
-  Tiles(kRow.roomId);
-}
-
-void WindTrial5Room::Event(Player& player) { ExaminerEvent(player, kRow, &doubles[0]); }

@@ -67,11 +67,8 @@ class WindTrial4Room : public TrialRoom {
   void PlaceBosses() override;
 };
 
-class WindTrial5Room : public TrialExaminerRoom {
+class WindTrial5Room : public TrialExaminerWith<Ruvak4Boss, 10> {
  public:
   static const ExaminerRow kRow;
-  Ruvak4Boss doubles[10];
-  WindTrial5Room();
-  void Setup() override;
-  void Event(Player& player) override;
+  WindTrial5Room() : TrialExaminerWith(kRow) {}
 };

@@ -200,19 +200,6 @@ const ExaminerRow FireTrial5Room::kRow = {
     "お前が炎の力にふさわしいか、試させてもらおう。", "フレイムチェンジ",
     "お前こそ真の炎の勇者だ。"};
 
-FireTrial5Room::FireTrial5Room() {
-  Pools(doubles);
-  Setup();
-}
-
-void FireTrial5Room::Setup() {
-  SetUpExaminer(kRow);
-  Slots(1, doubles);
-  Tiles(kRow.roomId);
-}
-
-void FireTrial5Room::Event(Player& player) { ExaminerEvent(player, kRow, &doubles[0]); }
-
 // ---- Room 148
 
 WaterTrial1Room::WaterTrial1Room() {
@@ -320,19 +307,6 @@ const ExaminerRow WaterTrial5Room::kRow = {
     "お前が水の力にふさわしいか、試させてもらおう。", "ウォーターチェンジ",
     "お前こそ真の水の勇者だ。"};
 
-WaterTrial5Room::WaterTrial5Room() {
-  Pools(doubles);
-  Setup();
-}
-
-void WaterTrial5Room::Setup() {
-  SetUpExaminer(kRow);
-  Slots(1, doubles);
-  Tiles(kRow.roomId);
-}
-
-void WaterTrial5Room::Event(Player& player) { ExaminerEvent(player, kRow, &doubles[0]); }
-
 // ---- Room 153
 
 EarthTrial1Room::EarthTrial1Room() {
@@ -436,16 +410,3 @@ const ExaminerRow EarthTrial5Room::kRow = {
     157, "土の試練5", kEarthMusic, kEarthBackground, kEarthStep, 50,
     "お前が土の力にふさわしいか、試させてもらおう。", "アースチェンジ",
     "お前こそ真の土の勇者だ。"};
-
-EarthTrial5Room::EarthTrial5Room() {
-  Pools(doubles);
-  Setup();
-}
-
-void EarthTrial5Room::Setup() {
-  SetUpExaminer(kRow);
-  Slots(1, doubles);
-  Tiles(kRow.roomId);
-}
-
-void EarthTrial5Room::Event(Player& player) { ExaminerEvent(player, kRow, &doubles[0]); }

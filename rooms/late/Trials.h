@@ -6,6 +6,8 @@
 // trial cannot be left before its pass.
 #pragma once
 
+#include <cstddef>
+
 #include "core/Player.h"
 #include "core/TalkSign.h"
 #include "enemies/BlockMimics.h"
@@ -79,6 +81,29 @@ class TrialExaminerRoom : public TrialRoom {
   void ExaminerEvent(Player& player, const ExaminerRow& row, Enemy* doublePool);
 };
 
+// An examiner room with its dark doubles' pool; the row says the rest.
+template <class Double, std::size_t N>
+class TrialExaminerWith : public TrialExaminerRoom {
+ public:
+  Double doubles[N];
+
+  void Setup() override {
+    SetUpExaminer(row_);
+    Slots(1, doubles);
+    Tiles(row_.roomId);
+  }
+  void Event(Player& player) override { ExaminerEvent(player, row_, &doubles[0]); }
+
+ protected:
+  explicit TrialExaminerWith(const ExaminerRow& row) : row_(row) {
+    Pools(doubles);
+    Setup();
+  }
+
+ private:
+  const ExaminerRow& row_;
+};
+
 // ---- Fire trial (step flag 7)
 
 class FireTrial1Room : public TrialRoom {
@@ -121,13 +146,10 @@ class FireTrial4Room : public TrialRoom {
   void PlaceBosses() override;
 };
 
-class FireTrial5Room : public TrialExaminerRoom {
+class FireTrial5Room : public TrialExaminerWith<Ruvak1Boss, 10> {
  public:
   static const ExaminerRow kRow;
-  Ruvak1Boss doubles[10];
-  FireTrial5Room();
-  void Setup() override;
-  void Event(Player& player) override;
+  FireTrial5Room() : TrialExaminerWith(kRow) {}
 };
 
 // ---- Water trial (step flag 8)
@@ -171,13 +193,10 @@ class WaterTrial4Room : public TrialRoom {
   void PlaceBosses() override;
 };
 
-class WaterTrial5Room : public TrialExaminerRoom {
+class WaterTrial5Room : public TrialExaminerWith<Ruvak3Boss, 2> {
  public:
   static const ExaminerRow kRow;
-  Ruvak3Boss doubles[2];
-  WaterTrial5Room();
-  void Setup() override;
-  void Event(Player& player) override;
+  WaterTrial5Room() : TrialExaminerWith(kRow) {}
 };
 
 // ---- Earth trial (step flag 9)
@@ -221,11 +240,8 @@ class EarthTrial4Room : public TrialRoom {
   void PlaceBosses() override;
 };
 
-class EarthTrial5Room : public TrialExaminerRoom {
+class EarthTrial5Room : public TrialExaminerWith<Ruvak2Boss, 10> {
  public:
   static const ExaminerRow kRow;
-  Ruvak2Boss doubles[10];
-  EarthTrial5Room();
-  void Setup() override;
-  void Event(Player& player) override;
+  EarthTrial5Room() : TrialExaminerWith(kRow) {}
 };

@@ -94,6 +94,7 @@ TEST_P(TrialRun, FromRoomOneThroughTheDuelToThePass) {
   PressUp();
   EXPECT_EQ(PagesShown(), 2);
   EXPECT_EQ(step, 5);
+  EXPECT_EQ(h.room().busy, 1);   // the frames the window took are not skipped
   EXPECT_EQ(examiner.challengeSign.active, 0);
   EXPECT_EQ(h.SpawnCount(), 1);
   EXPECT_EQ(h.room().exitCount, 0);
@@ -106,10 +107,12 @@ TEST_P(TrialRun, FromRoomOneThroughTheDuelToThePass) {
   h.Step(1);
   EXPECT_EQ(step, 7);
   EXPECT_EQ(Sounds(SND_FANFARE), 1);
+  EXPECT_EQ(h.room().busy, 1);
   EXPECT_EQ(h.room().exitCount, 0);
   h.Step(1);
   EXPECT_EQ(step, 8);
   EXPECT_EQ(PagesShown(), 3);   // the pass talk opened by itself
+  EXPECT_EQ(h.room().busy, 1);
   EXPECT_EQ(examiner.partingSign.active, 0);
   for (int flag : kLearnedFlags) EXPECT_EQ(Flag(flag), 1) << "flag " << flag;
   EXPECT_EQ(player().style, STYLE_NORMAL);   // taught, not worn

@@ -1,5 +1,7 @@
 #include "rooms/RoomFrame.h"
 
+#include <algorithm>
+
 #include "core/ImageBank.h"
 #include "core/Player.h"
 #include "core/RoomObject.h"
@@ -139,6 +141,14 @@ int RoomFrame::SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y) {
   return SpawnEnemy(pool, x, y, facing);
 }
 
+int RoomFrame::PlaceRest(int size, int& placed, const std::function<int(int)>& place) {
+  while (placed < size) {
+    if (place(placed) == 0) return 0;
+    ++placed;
+  }
+  return 1;
+}
+
 int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
   if (player.GetItemCount(keyItem) <= 0 || player.flags[Player::storyMode] != 0) return 0;
   ClearObjectSlot(0);
@@ -160,10 +170,9 @@ int RoomFrame::PlaceWaves(const FightWave* waves, int count, Enemy* const* pools
     wavePlaced_ = 0;
   }
   const FightWave& wave = waves[wave_];
-  while (wavePlaced_ < wave.size && wavePlaced_ < FightWave::kMaxSize) {
-    const FightWave::Fighter& f = wave.fighters[wavePlaced_];
-    if (SpawnEnemy(pools[f.pool], f.x, f.y, f.facing) == 0) break;
-    ++wavePlaced_;
-  }
+  PlaceRest(std::min(wave.size, FightWave::kMaxSize), wavePlaced_, [&](int i) {
+    const FightWave::Fighter& f = wave.fighters[i];
+    return SpawnEnemy(pools[f.pool], f.x, f.y, f.facing);
+  });
   return 1;
 }

@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 
 #include "core/Room.h"
@@ -161,12 +162,17 @@ class RoomFrame : public Room {
   }
   int SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y);
   // Waves that each wait for the whole previous one to be dead (the spawn
-  // and kill counts both at the wave's start). Enemies in their death
-  // sequence still hold their slots, so a quick killer can find a wave only
-  // partly placed: its rest comes in the next frames as slots free up, or
-  // the spawn count would miss every later wave and the fight would never
-  // end. 1 in a frame that placed or still owes fighters.
+  // and kill counts both at the wave's start); a wave that comes up short
+  // gets its rest in the next frames (PlaceRest), or the spawn count would
+  // miss every later wave and the fight would never end. 1 in a frame that
+  // placed or still owes fighters.
   int PlaceWaves(const FightWave* waves, int count, Enemy* const* pools);
+
+  // A wave meant for one frame comes up short while dying enemies still
+  // hold their slots: `place(i)` places the wave's i-th enemy (1 when it
+  // found a slot), from `placed` on, until one finds none; the rest is
+  // tried again in the following frames. 1 once the whole wave is placed.
+  int PlaceRest(int size, int& placed, const std::function<int(int)>& place);
 
   // ---- Memory keys.
   // In the first story, with the key held, the question in slot 0's place:

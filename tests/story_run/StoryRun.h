@@ -14,108 +14,101 @@
 #include "tests/support/KitFixture.h"
 #include "tests/support/StoryDriver.h"
 
+using FlagValues = std::vector<std::pair<int, int>>;   // (index or item id, value)
+
 // Where one run of the story starts: the state a run before it leaves.
 struct Chapter {
   const char* name;
   int room, x, y;
-  std::vector<std::pair<int, int>> flags;   // (index, value); the rest 0
-  std::vector<std::pair<int, int>> items = {};   // (item id, count); the rest 0
+  FlagValues flags;        // the rest 0
+  FlagValues items = {};   // (item id, count); the rest 0
 };
+
+// `base` with the values of `more` written over it.
+inline FlagValues With(FlagValues base, const FlagValues& more) {
+  for (const auto& [index, value] : more) {
+    bool found = false;
+    for (auto& [i, v] : base)
+      if (i == index) {
+        v = value;
+        found = true;
+      }
+    if (!found) base.emplace_back(index, value);
+  }
+  return base;
+}
+
+constexpr int kFireStyle = 82, kWaterStyle = 86, kWindStyle = 90, kEarthStyle = 94;
 
 inline const Chapter kAfterForest = {
     "the fire town after the forest", 21, 100, 100,
     {{Player::tutorialStep, 2}, {Player::forestQuestStep, 5}}};
 
+// Each guardian beaten once: its style learned.
 inline const Chapter kAfterTemples = {
     "the wind town after the four temples", 66, 950, 50,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 3},
-     {Player::templeBossStep + 1, 3},
-     {Player::templeBossStep + 2, 3},
-     {Player::templeBossStep + 3, 3}}};
+    With(kAfterForest.flags, {{Player::templeBossStep + 0, 3},
+                              {Player::templeBossStep + 1, 3},
+                              {Player::templeBossStep + 2, 3},
+                              {Player::templeBossStep + 3, 3},
+                              {kFireStyle, 1},
+                              {kWaterStyle, 1},
+                              {kWindStyle, 1},
+                              {kEarthStyle, 1}})};
 
-// The despair village's guide has sent the hero after the human king.
+// The despair village's guide has sent the hero after the human king; the
+// guardians are back for rematches.
 inline const Chapter kAfterHideout = {
     "the despair village after the hideout", 84, 950, 350,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 10}}};
+    With(kAfterTemples.flags, {{Player::templeBossStep + 0, 4},
+                               {Player::templeBossStep + 1, 4},
+                               {Player::templeBossStep + 2, 4},
+                               {Player::templeBossStep + 3, 4},
+                               {Player::storyStep, 10}})};
 
 // The hero of the other world has pointed at the backfire castle.
-inline const Chapter kAtNewTown = {
-    "the new town of the other world", 108, 900, 800,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 17}}};
+inline const Chapter kAtNewTown = {"the new town of the other world", 108, 900, 800,
+                                   With(kAfterHideout.flags, {{Player::storyStep, 17}})};
 
 // Through the seasons and back: the garden door of the village is open.
-inline const Chapter kAfterSeasons = {
-    "the way to the garden", 124, 0, 800,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 24}}};
+inline const Chapter kAfterSeasons = {"the way to the garden", 124, 0, 800,
+                                      With(kAtNewTown.flags, {{Player::storyStep, 24}})};
 
 // The villain has fallen: the first story is closed, back in the village.
 inline const Chapter kAfterFirstStory = {
     "the despair village after the villain's fall", 84, 950, 350,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 28},
-     {Player::storyCleared, 1}}};
+    With(kAfterSeasons.flags, {{Player::storyStep, 28}, {Player::storyCleared, 1}})};
 
 // At the heaven hub with the arena won and the King Nochi's proof.
-inline const Chapter kAtHub = {
-    "the heaven hub after the arena", 142, 0, 0,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 28},
-     {Player::storyCleared, 1},
-     {Player::arenaWon, 1}},
-    {{19, 1}}};
+inline const Chapter kAtHub = {"the heaven hub after the arena", 142, 0, 0,
+                               With(kAfterFirstStory.flags, {{Player::arenaWon, 1}}),
+                               {{19, 1}}};
+
+// Every trial passed (their examiners teach all four styles again).
+inline const Chapter kAfterTrials = {"the heaven hub after the trials", 142, 0, 0,
+                                     With(kAtHub.flags, {{Player::trialStep + 0, 8},
+                                                         {Player::trialStep + 1, 8},
+                                                         {Player::trialStep + 2, 8},
+                                                         {Player::trialStep + 3, 8}}),
+                                     kAtHub.items};
+
+// Both bouts won: both proofs open the hub's upper door to the sealed land.
+inline const Chapter kAfterBouts = {
+    "the heaven hub after the bouts", 142, 0, 0,
+    With(kAfterTrials.flags, {{Player::challenge1Won, 1}, {Player::challenge2Won, 1}}),
+    With(kAfterTrials.items, {{20, 1}})};
 
 // The truth scene has shown who steered the hero and sent him to the start
 // forest, with the way to the dream ending open.
-inline const Chapter kAfterTruth = {
-    "the start forest after the truth scene", 11, 0, 0,
-    {{Player::tutorialStep, 2},
-     {Player::forestQuestStep, 5},
-     {Player::templeBossStep + 0, 4},
-     {Player::templeBossStep + 1, 4},
-     {Player::templeBossStep + 2, 4},
-     {Player::templeBossStep + 3, 4},
-     {Player::storyStep, 28},
-     {Player::storyCleared, 1},
-     {Player::arenaWon, 1},
-     {Player::godStep, 5}}};
+inline const Chapter kAfterTruth = {"the start forest after the truth scene", 11, 0, 0,
+                                    With(kAfterBouts.flags, {{Player::godStep, 5}}),
+                                    kAfterBouts.items};
 
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
 inline const Chapter kSecondStoryAtCastle = {
     "the castle's first floor in the second story", 190, 0, 450,
-    {{Player::tutorialStep, 2},
-     {Player::storyMode, 1},
-     {Player::castleDoorOpen, 1}}};
+    {{Player::tutorialStep, 2}, {Player::storyMode, 1}, {Player::castleDoorOpen, 1}}};
 
 // A player as a continued game at the chapter's start.
 inline void Start(Player& p, const Chapter& c) {

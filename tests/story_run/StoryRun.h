@@ -104,6 +104,24 @@ inline const Chapter kAfterTruth = {"the start forest after the truth scene", 11
                                     With(kAfterBouts.flags, {{Player::godStep, 5}}),
                                     kAfterBouts.items};
 
+// The emperor ending has played and sent the hero to the fire town: the
+// second story's player written into the inactive story's slots (flags 30
+// to 40: its stats, room 21 at (0, 0)), the story switch unlocked and the
+// second story's first skill granted.
+inline const Chapter kAfterEmperorEnding = {
+    "the fire town after the emperor ending", 21, 0, 0,
+    With(kAfterBouts.flags, {{Player::otherStoryStats + 0, 100},
+                             {Player::otherStoryStats + 1, 100},
+                             {Player::otherStoryStats + 2, 30},
+                             {Player::otherStoryStats + 3, 30},
+                             {Player::otherStoryStats + 4, 1},
+                             {Player::otherStoryStats + 6, 50},
+                             {Player::otherStoryStats + 7, 10},
+                             {Player::otherStoryStats + 8, 21},
+                             {Player::storySwitchState, 1},
+                             {120, 1}}),
+    kAfterBouts.items};
+
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
 inline const Chapter kSecondStoryAtCastle = {

@@ -147,6 +147,14 @@ StoryDriver& StoryDriver::ProgramEnds() {
 StoryDriver& StoryDriver::Answer(RoomHarness::Answer answer) {
   return Add("answer", [answer](StoryDriver& d, int&) {
     d.answer_ = answer;
+    d.answerPads_.clear();
+    return true;
+  });
+}
+
+StoryDriver& StoryDriver::AnswerWith(std::vector<int> pads) {
+  return Add("answer", [pads = std::move(pads)](StoryDriver& d, int&) {
+    d.answerPads_ = pads;
     return true;
   });
 }
@@ -191,7 +199,10 @@ void StoryDriver::OnPump() {
   if (CurrentRoom == nullptr) return;
   if (player_->invincible == kStepMark) {
     // A window's pass inside the step.
-    KitTestSetPad(RoomHarness::AnswerPad(answer_, windowPass_++));
+    const int pass = windowPass_++;
+    KitTestSetPad(answerPads_.empty()
+                      ? RoomHarness::AnswerPad(answer_, pass)
+                      : answerPads_[static_cast<std::size_t>(pass) % answerPads_.size()]);
     ++windowPasses_;
     return;
   }

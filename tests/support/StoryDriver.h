@@ -68,8 +68,10 @@ class StoryDriver {
   // the milestone before it, whose play ends the program, counts as reached
   // then too (give it no `until`).
   StoryDriver& ProgramEnds();
-  // How the following windows are answered.
+  // How the following windows are answered: yes or no, or a cycle of pads
+  // of one's own (one per pass of a window).
   StoryDriver& Answer(RoomHarness::Answer answer);
+  StoryDriver& AnswerWith(std::vector<int> pads);
 
   // Plays the milestones through RunGame with `player` (as built for a new
   // game or loaded from the save file); the kit is started if it is not
@@ -123,6 +125,7 @@ class StoryDriver {
   std::set<std::string> offFoot_;
   Player* player_ = nullptr;
   RoomHarness::Answer answer_ = RoomHarness::kAnswerYes;
+  std::vector<int> answerPads_;   // when not empty, instead of answer_
   std::size_t next_ = 0;
   int frames_ = 0;
   int frameCap_ = 0;

@@ -17,7 +17,7 @@ TEST_F(StoryRun, TheSilentForestAndTheDreamEnding) {
   d.GoTo(13)   // its door back to room 11 now leads to the hidden forest
       .GoTo(185)
       .TalkAt(500, 350)   // the villain's monologue, overheard
-      .WaitFor("the evil god", [](StoryDriver& d) { return d.RoomId() == 186; })
+      .WaitFor("the evil god", StoryDriver::InRoom(186))
       .Fight("the evil god", nullptr)
       .ProgramEnds();
   const StoryDriver::Result r = d.Run(player, 5000);

@@ -19,7 +19,7 @@ TEST_F(StoryRun, TheFireTownOpensTheStorySwitch) {
             [](StoryDriver& d) { return d.Flag(Player::storySwitchState) == STORY_SWITCH_OPEN; })
       .AnswerWith({KIT_PAD_DOWN, 0, KIT_PAD_DOWN, 0, KIT_PAD_1, 0})   // the third row: switch
       .TalkTo(kFireTown, "the save point", StoryDriver::Of(&FireValley1Room::savePoint))
-      .WaitFor("the second story", [](StoryDriver& d) { return d.Flag(Player::storyMode) == 1; })
+      .WaitFor("the second story", StoryDriver::FlagIs(Player::storyMode, 1))
       .Answer(RoomHarness::kAnswerYes)
       .WaitFor("its first room", [](StoryDriver& d) { return d.frames() > 200; })
       .Then("the second story's hero", [](StoryDriver& d) {

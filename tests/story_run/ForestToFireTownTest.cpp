@@ -10,7 +10,7 @@ TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
   Player player;   // a new game, as the title's first choice builds it
   ASSERT_EQ(player.roomId, 11);
   StoryDriver d;
-  d.WaitFor("the key tutorial", [](StoryDriver& d) { return d.Flag(Player::tutorialStep) == 1; })
+  d.WaitFor("the key tutorial", StoryDriver::FlagIs(Player::tutorialStep, 1))
       .UseObject(3)   // the forest's save point
       .GoTo(12)
       .TalkAt(150, 600)
@@ -18,15 +18,15 @@ TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
             [](StoryDriver& d) { EXPECT_EQ(d.Flag(Player::forestQuestStep), 1); })
       .GoTo(14)
       .Fight("the giant slime",
-             [](StoryDriver& d) { return d.Flag(Player::forestQuestStep) == 2; })
+             StoryDriver::FlagIs(Player::forestQuestStep, 2))
       .Then("the dash tip was read on the way",
             [](StoryDriver& d) { EXPECT_EQ(d.Flag(Player::tutorialStep), 2); })
       .GoTo(12)
       .TalkAt(150, 600)
-      .WaitFor("the warp to the boss", [](StoryDriver& d) { return d.RoomId() == 15; })
-      .Fight("the boss nochi", [](StoryDriver& d) { return d.Flag(Player::forestQuestStep) == 4; })
+      .WaitFor("the warp to the boss", StoryDriver::InRoom(15))
+      .Fight("the boss nochi", StoryDriver::FlagIs(Player::forestQuestStep, 4))
       .TalkAt(100, 750)
-      .WaitFor("the fire town", [](StoryDriver& d) { return d.RoomId() == 21; })
+      .WaitFor("the fire town", StoryDriver::InRoom(21))
       .Then("the forest is done", [](StoryDriver& d) {
         EXPECT_EQ(d.Flag(Player::forestQuestStep), 5);
         EXPECT_EQ(d.player().x, 100);
@@ -39,14 +39,9 @@ TEST_F(StoryRun, NewGameThroughTheForestQuestToTheFireTown) {
   Player continued;
   ASSERT_EQ(continued.LoadSave(), 0);
   EXPECT_EQ(continued.roomId, 11);
-  StoryDriver c;
+  StoryDriver c = Resumed(11, {{Player::tutorialStep, 1}, {Player::forestQuestStep, 0}});
   c.WaitFor("a second in the forest", [](StoryDriver& d) { return d.frames() > 70; })
-      .Then("resumed where it saved", [](StoryDriver& d) {
-        EXPECT_EQ(d.RoomId(), 11);
-        EXPECT_EQ(d.Flag(Player::tutorialStep), 1);
-        EXPECT_EQ(d.Flag(Player::forestQuestStep), 0);
-        EXPECT_EQ(d.windowPasses(), 0);
-      })
+      .Then("no tutorial again", [](StoryDriver& d) { EXPECT_EQ(d.windowPasses(), 0); })
       .TalkTo(12, "the villager", StoryDriver::Of(&ZembaForest2Room::requestTalk));
   ASSERT_TRUE(c.Run(continued, 500).done);
   EXPECT_EQ(continued.flags[Player::forestQuestStep], 1);

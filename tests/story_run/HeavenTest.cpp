@@ -23,9 +23,9 @@ TEST_F(StoryRun, UpThroughTheHeavenCaveAndTheArena) {
       .Loot("the King Nochi's proof", [](StoryDriver& d) { return d.player().GetItemCount(19) > 0; })
       .GoTo(kHub)
       .TalkTo(kHub, "the arena's gate", StoryDriver::Of(&HeavenRoom::arenaQuestion))
-      .WaitFor("the first match", [](StoryDriver& d) { return d.RoomId() == 163; })
-      .Fight("the six matches", [](StoryDriver& d) { return d.Flag(Player::arenaWon) == 1; })
-      .WaitFor("the way back to the hub", [](StoryDriver& d) { return d.RoomId() == kHub; });
+      .WaitFor("the first match", StoryDriver::InRoom(163))
+      .Fight("the six matches", StoryDriver::FlagIs(Player::arenaWon, 1))
+      .WaitFor("the way back to the hub", StoryDriver::InRoom(kHub));
   ASSERT_TRUE(d.Run(player, 20000).done);
   ExpectChapter(player, kAtHub);
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-StoryDriver::Test StoryStepIs(int step) {
-  return [step](StoryDriver& d) { return d.Flag(Player::storyStep) == step; };
-}
-
 constexpr int kVillage = 84;
 
 }  // namespace
@@ -26,20 +22,20 @@ TEST_F(StoryRun, TheDespairVillageSendsTheHeroThroughTheHideout) {
   d.TalkTo(kVillage, "the guide", StoryDriver::Of(&DespairVillageRoom::guideTalk0))
       .Then("the hideout is open", [](StoryDriver& d) { EXPECT_EQ(d.Flag(Player::storyStep), 1); })
       .GoTo(89)
-      .Fight("the war chief", StoryStepIs(2))
+      .Fight("the war chief", StoryDriver::FlagIs(Player::storyStep, 2))
       .GoTo(91)
-      .Fight("the chieftain", StoryStepIs(4))
+      .Fight("the chieftain", StoryDriver::FlagIs(Player::storyStep, 4))
       .TalkTo(91, "the fleeing chieftain", StoryDriver::Of(&UpepeHideout6Room::retreatTalk))
-      .WaitFor("the warp home", [](StoryDriver& d) { return d.RoomId() == kVillage; })
+      .WaitFor("the warp home", StoryDriver::InRoom(kVillage))
       .TalkTo(kVillage, "the guide", StoryDriver::Of(&DespairVillageRoom::guideTalk5))
       .Then("the guardians are back", [](StoryDriver& d) {
         EXPECT_EQ(d.Flag(Player::storyStep), 6);
         for (int t = 0; t < 4; ++t) EXPECT_EQ(d.Flag(Player::templeBossStep + t), 4);
       })
       .GoTo(94)
-      .Fight("the decisive battle", StoryStepIs(8))
+      .Fight("the decisive battle", StoryDriver::FlagIs(Player::storyStep, 8))
       .TalkTo(94, "the beaten chieftain", StoryDriver::Of(&UpepeBattleRoom::defeatTalk))
-      .WaitFor("the warp home", [](StoryDriver& d) { return d.RoomId() == kVillage; })
+      .WaitFor("the warp home", StoryDriver::InRoom(kVillage))
       .TalkTo(kVillage, "the guide", StoryDriver::Of(&DespairVillageRoom::guideTalk9));
   ASSERT_TRUE(d.Run(player, 20000).done);
   ExpectChapter(player, kAfterHideout);
@@ -51,16 +47,16 @@ TEST_F(StoryRun, TheKingGorozoAndTheOtherWorld) {
   StoryDriver d;
   d.GoTo(94)   // the battle room's doors stand from step 10 on
       .GoTo(96)
-      .Fight("the flame soul", StoryStepIs(11))
+      .Fight("the flame soul", StoryDriver::FlagIs(Player::storyStep, 11))
       .TalkTo(97, "the human king", StoryDriver::Of(&HumanVillageRoom::kingTalk))
       .GoTo(94)
       .TalkTo(kVillage, "the guide unmasked", StoryDriver::Of(&DespairVillageRoom::guideTalk12))
-      .WaitFor("Gorozo's world", [](StoryDriver& d) { return d.RoomId() == 98; })
-      .Fight("Gorozo", StoryStepIs(14))
+      .WaitFor("Gorozo's world", StoryDriver::InRoom(98))
+      .Fight("Gorozo", StoryDriver::FlagIs(Player::storyStep, 14))
       .TalkTo(98, "Gorozo's last words", StoryDriver::Of(&GorozoWorld1Room::lastWordsTalk))
-      .WaitFor("the other world", [](StoryDriver& d) { return d.RoomId() == 99; })
+      .WaitFor("the other world", StoryDriver::InRoom(99))
       .GoTo(107)
-      .Fight("the water soul", StoryStepIs(16))
+      .Fight("the water soul", StoryDriver::FlagIs(Player::storyStep, 16))
       .TalkTo(108, "the hero of the other world", StoryDriver::Of(&NewTownRoom::heroTalk));
   ASSERT_TRUE(d.Run(player, 20000).done);
   ExpectChapter(player, kAtNewTown);
@@ -71,13 +67,13 @@ TEST_F(StoryRun, TheBackfireCastleAndTheSeasons) {
   Start(player, kAtNewTown);
   StoryDriver d;
   d.GoTo(115)
-      .Fight("the backfire", StoryStepIs(19))
+      .Fight("the backfire", StoryDriver::FlagIs(Player::storyStep, 19))
       .GoTo(117)
-      .Fight("Mr Wall", StoryStepIs(21))
+      .Fight("Mr Wall", StoryDriver::FlagIs(Player::storyStep, 21))
       .GoTo(119)
-      .Fight("the earth soul", StoryStepIs(22))
+      .Fight("the earth soul", StoryDriver::FlagIs(Player::storyStep, 22))
       .GoTo(121)
-      .Fight("the hidden dweller's waves", StoryStepIs(24))
+      .Fight("the hidden dweller's waves", StoryDriver::FlagIs(Player::storyStep, 24))
       .GoTo(124);
   ASSERT_TRUE(d.Run(player, 20000).done);
   ExpectChapter(player, kAfterSeasons);

@@ -12,10 +12,6 @@
 
 namespace {
 
-StoryDriver::Test CastleStepIs(int step) {
-  return [step](StoryDriver& d) { return d.Flag(Player::castleStep) == step; };
-}
-
 constexpr int kTenthFloor = 206;
 
 }  // namespace
@@ -25,9 +21,9 @@ TEST_F(StoryRun, TheCastleToTheTenthFloor) {
   Start(player, kSecondStoryAtCastle);
   StoryDriver d;
   d.GoTo(196)
-      .Fight("Nomi", CastleStepIs(1))
+      .Fight("Nomi", StoryDriver::FlagIs(Player::castleStep, 1))
       .GoTo(203)
-      .Fight("Death", CastleStepIs(4))
+      .Fight("Death", StoryDriver::FlagIs(Player::castleStep, 4))
       .GoTo(kTenthFloor)
       .UseObject(0);   // the last save point before the god
   ASSERT_TRUE(d.Run(player, 20000).done);
@@ -37,13 +33,8 @@ TEST_F(StoryRun, TheCastleToTheTenthFloor) {
   // Continued: the tenth floor, in the second story's form.
   Player continued;
   ASSERT_EQ(continued.LoadSave(), 0);
-  StoryDriver c;
-  c.Then("resumed where it saved", [](StoryDriver& d) {
-    EXPECT_EQ(d.RoomId(), kTenthFloor);
-    EXPECT_EQ(d.Flag(Player::castleStep), 4);
-    EXPECT_EQ(d.Flag(Player::storyMode), 1);
-    EXPECT_EQ(d.player().style, FORM_NOCHI);
-  });
+  StoryDriver c = Resumed(kTenthFloor, {{Player::castleStep, 4}, {Player::storyMode, 1}});
+  c.Then("in a companion form", [](StoryDriver& d) { EXPECT_EQ(d.player().style, FORM_NOCHI); });
   ASSERT_TRUE(c.Run(continued, 100).done);
 }
 
@@ -55,14 +46,14 @@ TEST_F(StoryRun, TheDivineGodChaosAndThePeaceEnding) {
   int rollFrame = -1;
   StoryDriver d;
   d.GoTo(207)
-      .Fight("the divine god", [](StoryDriver& d) { return d.RoomId() == 208; })
+      .Fight("the divine god", StoryDriver::InRoom(208))
       .Fight("the evil god Chaos",
-             [](StoryDriver& d) { return d.Flag(Player::extrasUnlocked) == 1; })
+             StoryDriver::FlagIs(Player::extrasUnlocked, 1))
       .Then("the peace ending's staff roll ran", [&rollFrame](StoryDriver& d) {
         ASSERT_EQ(d.RoomId(), 208);
         rollFrame = static_cast<EvilGodChaos2Room&>(d.room()).staffRoll.frame;
       })
-      .WaitFor("the hub", [](StoryDriver& d) { return d.RoomId() == 142; })
+      .WaitFor("the hub", StoryDriver::InRoom(142))
       .Then("the castle is closed", [](StoryDriver& d) {
         EXPECT_EQ(d.Flag(Player::castleStep), 4);
         EXPECT_EQ(d.Flag(Player::extrasUnlocked), 1);

@@ -150,6 +150,17 @@ inline void ExpectChapter(const Player& p, const Chapter& c) {
     EXPECT_EQ(p.GetItemCount(id), count) << c.name << ": item " << id;
 }
 
+// A driver whose first milestone checks that a continued game resumed in
+// `room` with `flags` as they were saved.
+inline StoryDriver Resumed(int room, const FlagValues& flags) {
+  StoryDriver d;
+  d.Then("resumed where it saved", [room, flags](StoryDriver& d) {
+    EXPECT_EQ(d.RoomId(), room);
+    for (const auto& [index, value] : flags) EXPECT_EQ(d.Flag(index), value) << "flag " << index;
+  });
+  return d;
+}
+
 class StoryRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -21,10 +21,6 @@ struct Trial {
   StoryDriver::Where gate;
 };
 
-StoryDriver::Test TrialStepIs(int flag, int step) {
-  return [flag, step](StoryDriver& d) { return d.Flag(flag) == step; };
-}
-
 }  // namespace
 
 TEST_F(StoryRun, TheFourElementTrials) {
@@ -40,15 +36,15 @@ TEST_F(StoryRun, TheFourElementTrials) {
   for (const Trial& t : trials) {
     const std::string name = t.name;
     d.TalkTo(kHub, "the " + name + " trial's gate", t.gate)
-        .WaitFor("the " + name + " trial", [t](StoryDriver& d) { return d.RoomId() == t.firstRoom; });
+        .WaitFor("the " + name + " trial", StoryDriver::InRoom(t.firstRoom));
     for (int room = 0; room < 4; ++room) {
       d.Fight("the " + name + " trial's room " + std::to_string(room + 1),
-              TrialStepIs(t.flag, room + 1))
+              StoryDriver::FlagIs(t.flag, room + 1))
           .GoTo(t.firstRoom + room + 1);
     }
     d.TalkTo(t.firstRoom + 4, "the " + name + " examiner",
              StoryDriver::Of(&TrialExaminerRoom::challengeSign))
-        .Fight("the " + name + " double", TrialStepIs(t.flag, 8))
+        .Fight("the " + name + " double", StoryDriver::FlagIs(t.flag, 8))
         .GoTo(kHub);
   }
   d.Then("every style is learned again", [](StoryDriver& d) {
@@ -63,13 +59,13 @@ TEST_F(StoryRun, TheTwoChallengeBouts) {
   Start(player, kAfterTrials);
   StoryDriver d;
   d.TalkTo(kHub, "the first bout's challenger", StoryDriver::Of(&HeavenRoom::challenge1Question))
-      .WaitFor("the first bout", [](StoryDriver& d) { return d.RoomId() == 169; })
-      .Fight("five dark doubles", [](StoryDriver& d) { return d.Flag(Player::challenge1Won) == 1; })
-      .WaitFor("the hub", [](StoryDriver& d) { return d.RoomId() == kHub; })
+      .WaitFor("the first bout", StoryDriver::InRoom(169))
+      .Fight("five dark doubles", StoryDriver::FlagIs(Player::challenge1Won, 1))
+      .WaitFor("the hub", StoryDriver::InRoom(kHub))
       .TalkTo(kHub, "the second bout's challenger", StoryDriver::Of(&HeavenRoom::challenge2Question))
-      .WaitFor("the second bout", [](StoryDriver& d) { return d.RoomId() == 170; })
-      .Fight("the rival's two forms", [](StoryDriver& d) { return d.Flag(Player::challenge2Won) == 1; })
-      .WaitFor("the hub", [](StoryDriver& d) { return d.RoomId() == kHub; })
+      .WaitFor("the second bout", StoryDriver::InRoom(170))
+      .Fight("the rival's two forms", StoryDriver::FlagIs(Player::challenge2Won, 1))
+      .WaitFor("the hub", StoryDriver::InRoom(kHub))
       .Then("both proofs held: the upper door is open", [](StoryDriver& d) {
         EXPECT_EQ(d.player().GetItemCount(19), 1);
         EXPECT_EQ(d.player().GetItemCount(20), 1);

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kVillage = 84;
 
-StoryDriver::Test StoryStepIs(int step) {
-  return [step](StoryDriver& d) { return d.Flag(Player::storyStep) == step; };
-}
-
 }  // namespace
 
 TEST_F(StoryRun, TheGardenTheRivalAndTheVillainsFall) {
@@ -30,17 +26,17 @@ TEST_F(StoryRun, TheGardenTheRivalAndTheVillainsFall) {
       .GoTo(kVillage)
       .GoTo(131)
       .TalkTo(131, "the rival", StoryDriver::Of(&PlazaRoom::challengeSign))
-      .Fight("the rival", StoryStepIs(28))
+      .Fight("the rival", StoryDriver::FlagIs(Player::storyStep, 28))
       .GoTo(133)
       .Fight("the villain's first two forms",
-             [](StoryDriver& d) { return d.RoomId() == 134; })
+             StoryDriver::InRoom(134))
       .Fight("the villain's true form",
-             [](StoryDriver& d) { return d.Flag(Player::storyCleared) == 1; })
+             StoryDriver::FlagIs(Player::storyCleared, 1))
       .Then("the staff roll ran", [&rollFrame](StoryDriver& d) {
         ASSERT_EQ(d.RoomId(), 134);
         rollFrame = static_cast<TrueGorozoWorldRoom&>(d.room()).staffRoll.frame;
       })
-      .WaitFor("the way home", [](StoryDriver& d) { return d.RoomId() == kVillage; })
+      .WaitFor("the way home", StoryDriver::InRoom(kVillage))
       .Then("the first story is closed", [](StoryDriver& d) {
         EXPECT_EQ(d.Flag(Player::storyCleared), 1);
         EXPECT_EQ(d.Flag(Player::storyStep), 28);
@@ -55,12 +51,8 @@ TEST_F(StoryRun, TheGardenTheRivalAndTheVillainsFall) {
   // Continued: the village as it was saved, the cleared talk in its place.
   Player continued;
   ASSERT_EQ(continued.LoadSave(), 0);
-  StoryDriver c;
-  c.Then("resumed where it saved", [](StoryDriver& d) {
-     EXPECT_EQ(d.RoomId(), kVillage);
-     EXPECT_EQ(d.Flag(Player::storyCleared), 1);
-     EXPECT_EQ(d.Flag(Player::storyStep), 28);
-   }).TalkTo(kVillage, "the villager who passes on the message",
-             StoryDriver::Of(&DespairVillageRoom::clearedTalk));
+  StoryDriver c = Resumed(kVillage, {{Player::storyCleared, 1}, {Player::storyStep, 28}});
+  c.TalkTo(kVillage, "the villager who passes on the message",
+           StoryDriver::Of(&DespairVillageRoom::clearedTalk));
   ASSERT_TRUE(c.Run(continued, 200).done);
 }

@@ -22,6 +22,7 @@
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/PlayerStrike.h"
 #include "tests/support/RoomHarness.h"
 
 constexpr int Z = KIT_PAD_1;
@@ -32,22 +33,6 @@ constexpr int DOWN = KIT_PAD_DOWN;
 // The enemies of a road may not end the run while the test counts them.
 inline void Toughen(Player& player) {
   player.hp = player.maxHp = 100000000;
-}
-
-// Lays one of the player's attack records over an enemy with overwhelming
-// power, so that the room's next update counts the hit through the ordinary
-// damage rules.
-inline void LayStrike(Player& player, const Enemy& enemy, int record = 0, int element = 0) {
-  AttackObject& a = player.attacks[record];
-  a.Clear();
-  a.type = ATTACK_SLASH;
-  a.live = 1;
-  a.x = enemy.x;
-  a.y = enemy.y;
-  a.width = enemy.width;
-  a.height = enemy.height;
-  a.power = 100000;
-  a.element = element;
 }
 
 // One frame with the player standing on `object` and Up freshly pressed.

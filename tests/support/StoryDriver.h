@@ -27,6 +27,14 @@ class StoryDriver {
   // Finds an object of the room the hero is in (nullptr: not there).
   using Where = std::function<const RoomObject*(Room&)>;
 
+  // Common tests: a player flag at a value; the hero in a room.
+  static Test FlagIs(int index, int value) {
+    return [index, value](StoryDriver& d) { return d.Flag(index) == value; };
+  }
+  static Test InRoom(int roomId) {
+    return [roomId](StoryDriver& d) { return d.RoomId() == roomId; };
+  }
+
   // A member object of a room class, for TalkTo.
   template <class R, class O>
   static Where Of(O R::*member) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <sstream>
@@ -15,7 +16,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "tests/support/FootReach.h"
-#include "tests/support/RoomRun.h"
+#include "tests/support/PlayerStrike.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ StoryDriver::Result StoryDriver::Run(Player& player, int frameCap) {
   player_ = &player;
   frameCap_ = frameCap;
   next_ = 0;
-  frames_ = pumps_ = windowPass_ = windowPasses_ = upPhase_ = stepsAtMilestone_ = 0;
+  frames_ = pumps_ = windowPass_ = windowPasses_ = upPhase_ = 0;
   failed_ = quitting_ = false;
   if (KitIsRunning() == 0) KitInit();
   KitTestSetFlipInterval(0);
@@ -226,7 +227,9 @@ void StoryDriver::GameStep() {
       << " steps (room " << player_->roomId << ", story step "
       << player_->flags[Player::storyStep] << ", spawns " << CurrentRoom->spawnCount << ", kills "
       << CurrentRoom->killCount << ")";
-    for (int i = 0; i < CurrentRoom->enemySlotCount; ++i) {
+    const int slots = std::min<int>(CurrentRoom->enemySlotCount,
+                                    static_cast<int>(CurrentRoom->enemies.size()));
+    for (int i = 0; i < slots; ++i) {
       const Enemy* e = CurrentRoom->enemies[i];
       if (e != nullptr && e->alive != 0)
         s << "\n  slot " << i << ": at (" << e->x << ", " << e->y << ") hp " << e->hp

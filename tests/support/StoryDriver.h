@@ -141,7 +141,6 @@ class StoryDriver {
   int windowPass_ = 0;      // passes of windows since the last game step
   int windowPasses_ = 0;    // passes of windows in the whole run
   int upPhase_ = 0;
-  int stepsAtMilestone_ = 0;
   bool failed_ = false;
   bool quitting_ = false;
 };

@@ -211,6 +211,10 @@ const RoomTableEntry kLateStoryRooms[] = {
 }  // namespace
 
 // ---- Arena, endgame and extras: 158..184, 187..210.
+#include "rooms/endgame/LegendArena.h"
+#include "rooms/endgame/MiniGames.h"
+#include "rooms/endgame/Survival.h"
+
 namespace {
 const RoomTableEntry kArenaAndEndgameRooms[] = {
     {158, "WindTrial1Room", nullptr},
@@ -240,9 +244,9 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {182, "GodsChoiceRoom", nullptr},
     {183, "EmperorEndRoom", nullptr},
     {184, "TruthRoom", nullptr},
-    {187, "NochiHuntRoom", nullptr},
-    {188, "MoneyCollectionRoom", nullptr},
-    {189, "HitAndAwayRoom", nullptr},
+    {187, "NochiHuntRoom", BuildRoom<NochiHuntRoom>},
+    {188, "MoneyCollectionRoom", BuildRoom<MoneyCollectionRoom>},
+    {189, "HitAndAwayRoom", BuildRoom<HitAndAwayRoom>},
     {190, "RuvakCastle1Room", nullptr},
     {191, "RuvakCastleB1Room", nullptr},
     {192, "RuvakCastleB2Room", nullptr},
@@ -262,8 +266,8 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {206, "RuvakCastle10Room", nullptr},
     {207, "DivineRuvakRoom", nullptr},
     {208, "EvilGodChaos2Room", nullptr},
-    {209, "LegendArenaRoom", nullptr},
-    {210, "SurvivalRoom", nullptr},
+    {209, "LegendArenaRoom", BuildRoom<LegendArenaRoom>},
+    {210, "SurvivalRoom", BuildRoom<SurvivalRoom>},
 };
 }  // namespace
 

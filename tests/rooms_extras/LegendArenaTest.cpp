@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "rooms/endgame/LegendArena.h"
+#include "tests/rooms_extras/HubWarp.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
@@ -82,16 +83,9 @@ TEST_P(LegendArena, ThreeBossesThenTheRewardOfTheStory) {
   EXPECT_EQ(room.victorySign.pageCount, 2);
   EXPECT_STREQ(room.victorySign.pages[1][0],
                c.storyMode == 1 ? "「力の印章」" : "闇のRuvak技セットを");
-  EXPECT_EQ(room.busy, 1);
   EXPECT_EQ(player().GetItemCount(26), c.item26After);
   for (int skill = 109; skill <= 112; ++skill) EXPECT_EQ(Flag(skill), c.skills) << skill;
-  ASSERT_EQ(room.exitCount, 1);
-  EXPECT_EQ(room.exits[0].kind, EXIT_WARP);
-  EXPECT_EQ(room.exits[0].destRoom, 142);
-  EXPECT_EQ(room.exits[0].destX, 0);
-  EXPECT_EQ(room.exits[0].destY, 100);
-  EXPECT_EQ(h.Step(1), 0);
-  EXPECT_EQ(h.stop(), RoomHarness::kExitTaken);
+  ExpectWarpToHub(h, 0, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(

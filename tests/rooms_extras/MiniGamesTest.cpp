@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/AttackObject.h"
 #include "kit/kit_test.h"
 #include "rooms/endgame/MiniGames.h"
 #include "tests/support/EnemyFixture.h"
+#include "tests/rooms_extras/HubWarp.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
-
-constexpr int kHub = 142;
 
 int RecordFlag(int roomId) {
   switch (roomId) {
@@ -50,15 +48,7 @@ class MiniGame : public RoomRun {
   void HitSlotZero() {
     Enemy* e = h.SlotEnemy(0);
     ASSERT_NE(e, nullptr);
-    AttackObject& a = player().attacks[0];
-    a.Clear();
-    a.type = ATTACK_SLASH;
-    a.live = 1;
-    a.x = e->x;
-    a.y = e->y;
-    a.width = e->width;
-    a.height = e->height;
-    a.power = 100;
+    AimSlash(player(), *e, 100);
     h.Step(1);
     player().attacks[0].Clear();
   }
@@ -109,16 +99,8 @@ TEST_P(MiniGameFrame, TimerRunsOutThenGaugeComesBackAndTheHubFollows) {
   EXPECT_EQ(room.gameTimer, 0);
   EXPECT_EQ(room.exitCount, 0);
   EXPECT_EQ(h.Step(1), 1);
-  EXPECT_EQ(room.busy, 1);
   EXPECT_EQ(player().GetGauge(), 120);
-  ASSERT_EQ(room.exitCount, 1);
-  EXPECT_EQ(room.exits[0].kind, EXIT_WARP);
-  EXPECT_EQ(room.exits[0].x, 20000);
-  EXPECT_EQ(room.exits[0].destRoom, kHub);
-  EXPECT_EQ(room.exits[0].destX, roomId == 188 ? 950 : 50);
-  EXPECT_EQ(room.exits[0].destY, 1100);
-  EXPECT_EQ(h.Step(1), 0);
-  EXPECT_EQ(h.stop(), RoomHarness::kExitTaken);
+  ExpectWarpToHub(h, roomId == 188 ? 950 : 50, 1100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, MiniGameFrame, testing::Values(187, 188, 189));

@@ -7,6 +7,7 @@
 
 #include "rooms/endgame/Survival.h"
 #include "tests/support/EnemyFixture.h"
+#include "tests/rooms_extras/HubWarp.h"
 #include "tests/support/RoomRun.h"
 
 namespace {
@@ -181,14 +182,7 @@ TEST_P(SurvivalQuit, YesRecordsThePrizeOfTheHighestMilestoneAndLeaves) {
   // The question's answer page, then the narrators.
   EXPECT_EQ(PagesShown(), 1 + c.newRecordPage + (c.prizeItem != 0));
   for (int item : {7, 27, 30}) EXPECT_EQ(player().GetItemCount(item), item == c.prizeItem) << item;
-  EXPECT_EQ(room.busy, 1);
-  ASSERT_EQ(room.exitCount, 1);
-  EXPECT_EQ(room.exits[0].kind, EXIT_WARP);
-  EXPECT_EQ(room.exits[0].destRoom, 142);
-  EXPECT_EQ(room.exits[0].destX, 100);
-  EXPECT_EQ(room.exits[0].destY, 100);
-  EXPECT_EQ(h.Step(1), 0);
-  EXPECT_EQ(h.stop(), RoomHarness::kExitTaken);
+  ExpectWarpToHub(h, 100, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Milestones, SurvivalQuit,

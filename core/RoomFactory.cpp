@@ -211,6 +211,8 @@ const RoomTableEntry kLateStoryRooms[] = {
 }  // namespace
 
 // ---- Arena, endgame and extras: 158..184, 187..210.
+#include "rooms/endgame/Arena.h"
+#include "rooms/endgame/ChallengeBouts.h"
 #include "rooms/endgame/LegendArena.h"
 #include "rooms/endgame/MiniGames.h"
 #include "rooms/endgame/Survival.h"
@@ -222,14 +224,14 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {160, "WindTrial3Room", nullptr},
     {161, "WindTrial4Room", nullptr},
     {162, "WindTrial5Room", nullptr},
-    {163, "ArenaTrellRoom", nullptr},
-    {164, "ArenaOrbundRoom", nullptr},
-    {165, "ArenaVeskaRoom", nullptr},
-    {166, "ArenaDandyRoom", nullptr},
-    {167, "ArenaDragonRoom", nullptr},
-    {168, "ArenaBomberRoom", nullptr},
-    {169, "RuvakLegend1Room", nullptr},
-    {170, "RuvakLegend2Room", nullptr},
+    {163, "ArenaTrellRoom", BuildRoom<ArenaTrellRoom>},
+    {164, "ArenaOrbundRoom", BuildRoom<ArenaOrbundRoom>},
+    {165, "ArenaVeskaRoom", BuildRoom<ArenaVeskaRoom>},
+    {166, "ArenaDandyRoom", BuildRoom<ArenaDandyRoom>},
+    {167, "ArenaDragonRoom", BuildRoom<ArenaDragonRoom>},
+    {168, "ArenaBomberRoom", BuildRoom<ArenaBomberRoom>},
+    {169, "RuvakLegend1Room", BuildRoom<RuvakLegend1Room>},
+    {170, "RuvakLegend2Room", BuildRoom<RuvakLegend2Room>},
     {171, "SealedLand1Room", nullptr},
     {172, "SealedLand2Room", nullptr},
     {173, "SealedLand3Room", nullptr},

@@ -138,7 +138,7 @@ void SurvivalRoom::Quit(Player& player) {
 }
 
 void SurvivalRoom::DrawOverlay() {
-  quitQuestion.Draw();
+  DrawOverlayQuestion();   // the quit question, the first member
   DrawScoreLine(220, "スコア", killCount);
   DrawScoreLine(420, "記録", recordAtStart);
 }

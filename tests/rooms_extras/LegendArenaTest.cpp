@@ -85,6 +85,11 @@ TEST_P(LegendArena, ThreeBossesThenTheRewardOfTheStory) {
                c.storyMode == 1 ? "「力の印章」" : "闇のRuvak技セットを");
   EXPECT_EQ(player().GetItemCount(26), c.item26After);
   for (int skill = 109; skill <= 112; ++skill) EXPECT_EQ(Flag(skill), c.skills) << skill;
+  // Once: an Event run again before the warp is taken gives nothing more.
+  player().AddItem(26, -1);
+  room.Event(player());
+  EXPECT_EQ(player().GetItemCount(26), c.item26After > 0 ? c.item26After - 1 : 0);
+  EXPECT_EQ(Sounds(SND_FANFARE), 1);
   ExpectWarpToHub(h, 0, 100);
 }
 

@@ -162,6 +162,8 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 // ---- Late story, heaven hub, memories and trials: 125..134, 137..157, 211..220.
 #include "rooms/late/GorozoBossRooms.h"
 #include "rooms/late/GorozoGarden.h"
+#include "rooms/late/HeavenCave.h"
+#include "rooms/late/HeavenHub.h"
 #include "rooms/late/PlazaStairs.h"
 
 namespace {
@@ -176,12 +178,12 @@ const RoomTableEntry kLateStoryRooms[] = {
     {132, "GorozoStairsRoom", BuildRoom<GorozoStairsRoom>},
     {133, "GorozoWorld2Room", BuildRoom<GorozoWorld2Room>},
     {134, "TrueGorozoWorldRoom", BuildRoom<TrueGorozoWorldRoom>},
-    {137, "HeavenCave1Room", nullptr},
-    {138, "HeavenCave2Room", nullptr},
-    {139, "HeavenCave3Room", nullptr},
-    {140, "HeavenCave4Room", nullptr},
-    {141, "HeavenCave5Room", nullptr},
-    {142, "HeavenRoom", nullptr},
+    {137, "HeavenCave1Room", BuildRoom<HeavenCave1Room>},
+    {138, "HeavenCave2Room", BuildRoom<HeavenCave2Room>},
+    {139, "HeavenCave3Room", BuildRoom<HeavenCave3Room>},
+    {140, "HeavenCave4Room", BuildRoom<HeavenCave4Room>},
+    {141, "HeavenCave5Room", BuildRoom<HeavenCave5Room>},
+    {142, "HeavenRoom", BuildRoom<HeavenRoom>},
     {143, "FireTrial1Room", nullptr},
     {144, "FireTrial2Room", nullptr},
     {145, "FireTrial3Room", nullptr},
@@ -212,7 +214,9 @@ const RoomTableEntry kLateStoryRooms[] = {
 
 // ---- Arena, endgame and extras: 158..184, 187..210.
 #include "rooms/endgame/Arena.h"
+#include "rooms/endgame/Castle.h"
 #include "rooms/endgame/ChallengeBouts.h"
+#include "rooms/endgame/FinalBoss.h"
 #include "rooms/endgame/LegendArena.h"
 #include "rooms/endgame/MiniGames.h"
 #include "rooms/endgame/Survival.h"
@@ -249,25 +253,25 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {187, "NochiHuntRoom", BuildRoom<NochiHuntRoom>},
     {188, "MoneyCollectionRoom", BuildRoom<MoneyCollectionRoom>},
     {189, "HitAndAwayRoom", BuildRoom<HitAndAwayRoom>},
-    {190, "RuvakCastle1Room", nullptr},
-    {191, "RuvakCastleB1Room", nullptr},
-    {192, "RuvakCastleB2Room", nullptr},
-    {193, "RuvakCastleB3Room", nullptr},
-    {194, "RuvakCastleB4Room", nullptr},
-    {195, "RuvakCastleB5Room", nullptr},
-    {196, "VersusNomiRoom", nullptr},
-    {197, "RuvakCastle2Room", nullptr},
-    {198, "RuvakCastle3Room", nullptr},
-    {199, "RuvakCastle4Room", nullptr},
-    {200, "RuvakCastle5Room", nullptr},
-    {201, "SuicideSpotRoom", nullptr},
-    {202, "RuvakCastle6Room", nullptr},
-    {203, "RuvakCastle7Room", nullptr},
-    {204, "RuvakCastle8Room", nullptr},
-    {205, "RuvakCastle9Room", nullptr},
-    {206, "RuvakCastle10Room", nullptr},
-    {207, "DivineRuvakRoom", nullptr},
-    {208, "EvilGodChaos2Room", nullptr},
+    {190, "RuvakCastle1Room", BuildRoom<RuvakCastle1Room>},
+    {191, "RuvakCastleB1Room", BuildRoom<RuvakCastleB1Room>},
+    {192, "RuvakCastleB2Room", BuildRoom<RuvakCastleB2Room>},
+    {193, "RuvakCastleB3Room", BuildRoom<RuvakCastleB3Room>},
+    {194, "RuvakCastleB4Room", BuildRoom<RuvakCastleB4Room>},
+    {195, "RuvakCastleB5Room", BuildRoom<RuvakCastleB5Room>},
+    {196, "VersusNomiRoom", BuildRoom<VersusNomiRoom>},
+    {197, "RuvakCastle2Room", BuildRoom<RuvakCastle2Room>},
+    {198, "RuvakCastle3Room", BuildRoom<RuvakCastle3Room>},
+    {199, "RuvakCastle4Room", BuildRoom<RuvakCastle4Room>},
+    {200, "RuvakCastle5Room", BuildRoom<RuvakCastle5Room>},
+    {201, "SuicideSpotRoom", BuildRoom<SuicideSpotRoom>},
+    {202, "RuvakCastle6Room", BuildRoom<RuvakCastle6Room>},
+    {203, "RuvakCastle7Room", BuildRoom<RuvakCastle7Room>},
+    {204, "RuvakCastle8Room", BuildRoom<RuvakCastle8Room>},
+    {205, "RuvakCastle9Room", BuildRoom<RuvakCastle9Room>},
+    {206, "RuvakCastle10Room", BuildRoom<RuvakCastle10Room>},
+    {207, "DivineRuvakRoom", BuildRoom<DivineRuvakRoom>},
+    {208, "EvilGodChaos2Room", BuildRoom<EvilGodChaos2Room>},
     {209, "LegendArenaRoom", BuildRoom<LegendArenaRoom>},
     {210, "SurvivalRoom", BuildRoom<SurvivalRoom>},
 };

@@ -7,6 +7,7 @@
 #include "rooms/endgame/Survival.h"
 #include "tests/support/RoomCatalogue.h"
 #include "tests/support/RoomHarness.h"
+#include "tests/support/RoomRun.h"
 
 namespace {
 
@@ -39,8 +40,7 @@ TEST(ExtrasCatalogue, SurvivalQuitSignStandsOnTheFloor) {
   auto& room = static_cast<SurvivalRoom&>(h.Build(210));
   EXPECT_EQ(room.quitQuestion.x, 0);
   EXPECT_EQ(room.quitQuestion.y, 850);
-  EXPECT_EQ(h.Tile(0, 17), 0);
-  EXPECT_NE(h.Tile(0, 18), 0);
+  EXPECT_TRUE(StandableAt(h, room.quitQuestion.x, room.quitQuestion.y));
   // Not in the object slots: the room draws and asks it itself.
   for (int s = 0; s < ROOM_OBJECT_COUNT; ++s) EXPECT_EQ(h.ObjectSlotIsMember(s), 0) << s;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DrawHelpers.h"
 #include "core/ImageBank.h"
 #include "core/Player.h"
 #include "core/RoomObject.h"
@@ -175,4 +176,10 @@ int RoomFrame::PlaceWaves(const FightWave* waves, int count, Enemy* const* pools
     return SpawnEnemy(pools[f.pool], f.x, f.y, f.facing);
   });
   return 1;
+}
+
+void RoomFrame::DrawScoreLine(int x, const char* label, int value) {
+  constexpr int kScoreDigits = IMG_DIGITS + 30;   // the "num" set
+  KitDrawTextFormat(x, 40, KitColor(250, 250, 250), label);
+  DrawNumberAlpha(x + 60, 30, 26, &ImageBank[kScoreDigits], value, 210);
 }

@@ -183,6 +183,11 @@ class RoomFrame : public Room {
   // Setup counted but left closed, opened by the event).
   void SetUpExit(int exit, const ExitSpec& spec);
 
+  // ---- Score overlays.
+  // A white label at screen (x, 40) and a number in the "num" digits at
+  // (x + 60, 30): the mini-games' and survival's score lines.
+  static void DrawScoreLine(int x, const char* label, int value);
+
  private:
   int wave_ = -1;      // the wave PlaceWaves last started
   int wavePlaced_ = 0; // its fighters placed so far

@@ -324,7 +324,7 @@ TEST_F(BossRoomTest, HiddenDwellersShortWavesAreFilledUpLater) {
   for (int f = 0; f < 2000 && Flag(Player::storyStep) == 22; ++f) {
     for (int s = 0; s < h.SlotCount(); ++s) {
       Enemy* e = h.SlotEnemy(s);
-      if (e != nullptr && e->alive != 0 && e->hp > 0) LayStrike(player(), *e, s);
+      if (e != nullptr && e->alive != 0 && e->hp > 0) AimSlash(player(), *e, 100000, s);
     }
     player().hp = player().maxHp = 100000;
     h.Step(1);

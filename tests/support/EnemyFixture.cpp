@@ -6,7 +6,7 @@
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "tests/support/PlayerStrike.h"
+#include "tests/support/PlayerSlash.h"
 
 void ScriptedRandom::Install() {
   KitTestSetRandomHook([this](int n) {
@@ -103,7 +103,7 @@ void EnemyFixture::PlacePlayerOn(const Actor& figure) {
 
 AttackObject& EnemyFixture::AimPlayerAttackAt(const Enemy& e, int power, int stun,
                                                int invincible) {
-  AttackObject& a = LayStrike(player, e, 0, 0, power);
+  AttackObject& a = AimSlash(player, e, power);
   a.stunGiven = stun;
   a.invincibleGiven = invincible;
   return a;

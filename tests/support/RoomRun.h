@@ -22,7 +22,7 @@
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
-#include "tests/support/PlayerStrike.h"
+#include "tests/support/PlayerSlash.h"
 #include "tests/support/RoomHarness.h"
 
 constexpr int Z = KIT_PAD_1;
@@ -150,7 +150,7 @@ class RoomRun : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       Enemy* e = h.SlotEnemy(slot);
       if (e == nullptr || e->alive == 0) return -1;
-      LayStrike(player(), *e);
+      AimSlash(player(), *e, 100000);
       player().hp = player().maxHp = 100000;
       h.Step(1);
       if (h.KillCount() != kills) return i + 1;

@@ -16,7 +16,7 @@
 #include "kit/kit.h"
 #include "kit/kit_test.h"
 #include "tests/support/FootReach.h"
-#include "tests/support/PlayerStrike.h"
+#include "tests/support/PlayerSlash.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void StoryDriver::StrikeAll() {
     const Enemy* e = r.enemies[s];
     if (e == nullptr || e->alive == 0 || e->hp <= 0) continue;
     if (record >= records) break;
-    LayStrike(p, *e, record++, ELEMENT_ABSOLUTE);
+    AimSlash(p, *e, 100000, record++).element = ELEMENT_ABSOLUTE;
   }
 }
 

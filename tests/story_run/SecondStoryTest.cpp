@@ -1,13 +1,14 @@
 // The second story's castle: down to Nomi, up past Death to the tenth
 // floor (saved there and continued), the divine god, the evil god Chaos,
 // the peace ending's staff roll and the warp to the hub with the extras
-// unlocked.
+// unlocked and offered.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "rooms/endgame/Castle.h"
 #include "rooms/endgame/FinalBoss.h"
+#include "rooms/late/HeavenHub.h"
 #include "tests/story_run/StoryRun.h"
 
 namespace {
@@ -54,10 +55,13 @@ TEST_F(StoryRun, TheDivineGodChaosAndThePeaceEnding) {
         rollFrame = static_cast<EvilGodChaos2Room&>(d.room()).staffRoll.frame;
       })
       .WaitFor("the hub", StoryDriver::InRoom(142))
-      .Then("the castle is closed", [](StoryDriver& d) {
+      .Then("the castle is closed, the extras open", [](StoryDriver& d) {
         EXPECT_EQ(d.Flag(Player::castleStep), 4);
         EXPECT_EQ(d.Flag(Player::extrasUnlocked), 1);
         EXPECT_EQ(d.Flag(Player::storyMode), 1);
+        auto& hub = static_cast<HeavenRoom&>(d.room());
+        EXPECT_EQ(hub.legendArenaQuestion.active, 1);
+        EXPECT_EQ(hub.survivalQuestion.active, 1);
       });
   ASSERT_TRUE(d.Run(player, 20000).done);
   EXPECT_GT(rollFrame, 0);

@@ -29,10 +29,10 @@ struct Known {
 // test wants the hero on the ground at the door's height, and water holds
 // nobody up.
 const Known kKnownDoors[] = {
-    {14, 0, "the way back to room 13 is the arrival spot (50, 50), in the air: "
-            "the hero lands far below it"},
-    {40, 2, "the way back to room 39 is the arrival spot (300, 0), a tile above the "
-            "nearest block; the signed door at (0, 850) leads to the same place"},
+    {14, 0, "the way back to room 13 is the arrival spot (50, 50), in the air with "
+            "no floor under it"},
+    {40, 2, "the way back to room 39 is the arrival spot (300, 0), a tile above where "
+            "the hero lands; the signed door at (0, 850) leads to the same place"},
     {50, 2, "the door to room 55 at (50, 650) lies in water under the rock, with "
             "water below it"},
     {55, 0, "the way back to room 54 at (0, 50) lies in deep water; exit 1 leads out"},
@@ -57,7 +57,17 @@ bool Listed(const Known* list, std::size_t n, int room, int exit) {
 
 struct Door {
   int room, exit, x, y, destRoom, destX, destY;
+  bool usable = true;        // the hero can stand at it and take it
+  bool arrivesOpen = true;   // its arrival spot is open (or lies in a stand-in)
 };
+
+std::string Name(int room, int exit) {
+  return "room " + std::to_string(room) + " exit " + std::to_string(exit);
+}
+
+// A room whose class has not landed yet is a stand-in: nothing of its own
+// to check.
+bool Built(const RoomTableEntry* entry) { return entry != nullptr && entry->build != nullptr; }
 
 }  // namespace
 
@@ -67,10 +77,7 @@ TEST(DoorsOnFoot, EveryDoorCanBeReachedAndEveryArrivalIsOpen) {
   std::vector<Door> doors;
   std::vector<std::string> failures;
   for (int id = FIRST_ROOM_ID; id <= LAST_ROOM_ID; ++id) {
-    // A room whose class has not landed yet is a stand-in: nothing of its
-    // own to check.
-    const RoomTableEntry* entry = FindRoomEntry(id);
-    if (entry == nullptr || entry->build == nullptr) continue;
+    if (!Built(FindRoomEntry(id))) continue;
     h.player().Reset();
     Room& room = h.Build(id);
     for (int k = 0; k < room.exitCount && k < ROOM_EXIT_MAX; ++k) {
@@ -78,47 +85,48 @@ TEST(DoorsOnFoot, EveryDoorCanBeReachedAndEveryArrivalIsOpen) {
       if (e.active != 1 || e.kind != EXIT_DOOR) continue;
       // Spots outside the room are the events' hidden warps.
       if (foot::HiddenSpot(room.tiles, e.x, e.y)) continue;
-      doors.push_back({id, k, e.x, e.y, e.destRoom, e.destX, e.destY});
-      if (!foot::DoorUsable(room.tiles, e.x, e.y) &&
-          !Listed(kKnownDoors, std::size(kKnownDoors), id, k)) {
-        std::ostringstream s;
-        s << "room " << id << " exit " << k << " at (" << e.x << ", " << e.y << ")";
-        failures.push_back(s.str());
-      }
+      Door door = {id, k, e.x, e.y, e.destRoom, e.destX, e.destY};
+      door.usable = foot::DoorUsable(room.tiles, e.x, e.y);
+      doors.push_back(door);
+    }
+  }
+  for (Door& d : doors) {
+    const RoomTableEntry* entry = FindRoomEntry(d.destRoom);
+    if (entry == nullptr) {
+      failures.push_back(Name(d.room, d.exit) + " leads to unknown room " +
+                         std::to_string(d.destRoom));
+    } else if (Built(entry)) {
+      h.player().Reset();
+      d.arrivesOpen = foot::Open(h.Build(d.destRoom).tiles, d.destX, d.destY);
     }
   }
   for (const Door& d : doors) {
-    const RoomTableEntry* entry = FindRoomEntry(d.destRoom);
-    if (entry != nullptr && entry->build == nullptr) continue;   // a stand-in, as above
-    if (entry == nullptr) {
-      failures.push_back("room " + std::to_string(d.room) + " exit " + std::to_string(d.exit) +
-                         " leads to unknown room " + std::to_string(d.destRoom));
-      continue;
-    }
-    h.player().Reset();
-    Room& target = h.Build(d.destRoom);
-    if (!foot::Open(target.tiles, d.destX, d.destY) &&
-        !Listed(kKnownArrivals, std::size(kKnownArrivals), d.room, d.exit)) {
+    if (!d.usable && !Listed(kKnownDoors, std::size(kKnownDoors), d.room, d.exit)) {
       std::ostringstream s;
-      s << "room " << d.room << " exit " << d.exit << " arrives in room " << d.destRoom << " at ("
-        << d.destX << ", " << d.destY << ") inside a tile";
+      s << Name(d.room, d.exit) << " at (" << d.x << ", " << d.y << ") cannot be used on foot";
+      failures.push_back(s.str());
+    }
+    if (!d.arrivesOpen && !Listed(kKnownArrivals, std::size(kKnownArrivals), d.room, d.exit)) {
+      std::ostringstream s;
+      s << Name(d.room, d.exit) << " arrives in room " << d.destRoom << " at (" << d.destX
+        << ", " << d.destY << ") inside a tile";
       failures.push_back(s.str());
     }
   }
   // The lists hold nothing that the check would pass.
+  auto find = [&](const Known& k) {
+    return std::find_if(doors.begin(), doors.end(),
+                        [&](const Door& d) { return d.room == k.room && d.exit == k.exit; });
+  };
   for (const Known& k : kKnownDoors) {
-    const auto it = std::find_if(doors.begin(), doors.end(), [&](const Door& d) {
-      return d.room == k.room && d.exit == k.exit;
-    });
-    if (it == doors.end()) {
-      failures.push_back("listed door " + std::to_string(k.room) + "/" +
-                         std::to_string(k.exit) + " is no door any more");
-      continue;
-    }
-    Room& room = h.Build(k.room);
-    if (foot::DoorUsable(room.tiles, it->x, it->y))
-      failures.push_back("listed door " + std::to_string(k.room) + "/" +
-                         std::to_string(k.exit) + " can be used: " + k.why);
+    const auto it = find(k);
+    if (it == doors.end() || it->usable)
+      failures.push_back("listed " + Name(k.room, k.exit) + " is a usable door now: " + k.why);
+  }
+  for (const Known& k : kKnownArrivals) {
+    const auto it = find(k);
+    if (it == doors.end() || it->arrivesOpen)
+      failures.push_back("listed " + Name(k.room, k.exit) + " arrives in the open now: " + k.why);
   }
   std::ostringstream all;
   for (const std::string& f : failures) all << f << "\n";

@@ -118,8 +118,8 @@ class RoomRun : public ::testing::Test {
 
   // Hits the enemy of a slot with the player's attacks until the room
   // counts a kill (the player kept alive meanwhile); the frames taken, or
-  // -1 when no kill came.
-  int Strike(int slot, int maxFrames = 200) {
+  // -1 when no kill came. An element of ELEMENT_ABSOLUTE passes barriers.
+  int Strike(int slot, int maxFrames = 200, int element = 0) {
     const int kills = h.KillCount();
     for (int i = 0; i < maxFrames; ++i) {
       Enemy* e = h.SlotEnemy(slot);
@@ -127,6 +127,7 @@ class RoomRun : public ::testing::Test {
       AttackObject& a = player().attacks[0];
       a.Clear();
       a.type = ATTACK_SLASH;
+      a.element = element;
       a.live = 1;
       a.x = e->x;
       a.y = e->y;

@@ -125,8 +125,9 @@ void TruthRoom::Setup() {
   Tiles(184);
 }
 
-// Only reached with godStep 0 (from the choice room's speech); with any
-// other value the room has no way out. Kept so: no path leads here then.
+// The centre door is reached after the choice room's speech, with godStep
+// 0. With any other value the room says nothing and opens no way out; no
+// path leads here that way, so it is left as it is.
 void TruthRoom::Event(Player& player) {
   int& step = player.flags[Player::godStep];
   if (step != kGodStepNone) return;

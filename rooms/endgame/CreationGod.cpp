@@ -48,7 +48,7 @@ void ZembaLegend1Room::Event(Player& player) {
     }
     step = kGodStepGreeted;
     // Item counts are shared by both stories; only the first story seals.
-    if (player.GetItemCount(kJuiceItem) >= 1 && !SecondStory(player)) {
+    if (player.GetItemCount(kJuiceItem) >= 1 && player.flags[Player::storyMode] == 0) {
       narrator.AddPage("神である私の前に", "神の汁を持ち込むとは何事だ！", "フウイン！", "");
       narrator.AddPage("神の汁を一時的に封印された", "", "", "");
       player.flags[Player::sealedJuiceCount] = player.GetItemCount(kJuiceItem);

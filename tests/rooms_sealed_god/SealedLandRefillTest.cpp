@@ -92,9 +92,10 @@ TEST_F(SealedRefill, EachGoneEnemyIsReplacedByAWalkerUntilMoreThanThirty) {
   EXPECT_EQ(h.SpawnCount(), 13);
   EXPECT_EQ(h.LiveEnemies(), 7);
 
-  // Keep emptying the room: the count stops past 30, after 31 or 32.
+  // One gone a frame: one placement a frame, the last one at a count of
+  // 30, which makes 31; after that nothing more.
   for (int frame = 0; frame < 40; ++frame) {
-    for (int s = 0; s < 8; ++s) h.FreeSlot(s);
+    h.FreeSlot(frame % 8);
     room.Spawn();
     EXPECT_LE(h.LiveEnemies(), 8);
     for (int s = 0; s < 8; ++s)
@@ -102,8 +103,7 @@ TEST_F(SealedRefill, EachGoneEnemyIsReplacedByAWalkerUntilMoreThanThirty) {
         EXPECT_TRUE(HoldsEarlyWalker(s)) << "slot " << s;
       }
   }
-  EXPECT_GE(h.SpawnCount(), 31);
-  EXPECT_LE(h.SpawnCount(), 32);
+  EXPECT_EQ(h.SpawnCount(), 31);
   for (int s = 0; s < 8; ++s) h.FreeSlot(s);
   room.Spawn();
   EXPECT_EQ(h.LiveEnemies(), 0) << "the room can be cleared";

@@ -102,6 +102,8 @@ class Room {
   // Member objects in declaration order, for the shared overlays.
   void AddMemberObject(RoomObject* object) { members_.push_back(object); }
   RoomObject* MemberObject(int k) const;
+  // The first `count` member objects, each while it is shown.
+  void DrawShownMembers(int count);
   // The member object declared right after the k-th pool, or nullptr.
   RoomObject* MemberAfterPool(int k) const;
 

@@ -162,6 +162,8 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 // ---- Late story, heaven hub, memories and trials: 125..134, 137..157, 211..220.
 #include "rooms/late/GorozoBossRooms.h"
 #include "rooms/late/GorozoGarden.h"
+#include "rooms/late/HeavenCave.h"
+#include "rooms/late/HeavenHub.h"
 #include "rooms/late/PlazaStairs.h"
 
 namespace {
@@ -176,12 +178,12 @@ const RoomTableEntry kLateStoryRooms[] = {
     {132, "GorozoStairsRoom", BuildRoom<GorozoStairsRoom>},
     {133, "GorozoWorld2Room", BuildRoom<GorozoWorld2Room>},
     {134, "TrueGorozoWorldRoom", BuildRoom<TrueGorozoWorldRoom>},
-    {137, "HeavenCave1Room", nullptr},
-    {138, "HeavenCave2Room", nullptr},
-    {139, "HeavenCave3Room", nullptr},
-    {140, "HeavenCave4Room", nullptr},
-    {141, "HeavenCave5Room", nullptr},
-    {142, "HeavenRoom", nullptr},
+    {137, "HeavenCave1Room", BuildRoom<HeavenCave1Room>},
+    {138, "HeavenCave2Room", BuildRoom<HeavenCave2Room>},
+    {139, "HeavenCave3Room", BuildRoom<HeavenCave3Room>},
+    {140, "HeavenCave4Room", BuildRoom<HeavenCave4Room>},
+    {141, "HeavenCave5Room", BuildRoom<HeavenCave5Room>},
+    {142, "HeavenRoom", BuildRoom<HeavenRoom>},
     {143, "FireTrial1Room", nullptr},
     {144, "FireTrial2Room", nullptr},
     {145, "FireTrial3Room", nullptr},
@@ -211,6 +213,8 @@ const RoomTableEntry kLateStoryRooms[] = {
 }  // namespace
 
 // ---- Arena, endgame and extras: 158..184, 187..210.
+#include "rooms/endgame/Arena.h"
+#include "rooms/endgame/ChallengeBouts.h"
 #include "rooms/endgame/ChoiceEndings.h"
 #include "rooms/endgame/CreationGod.h"
 #include "rooms/endgame/SealedLand.h"
@@ -222,14 +226,14 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {160, "WindTrial3Room", nullptr},
     {161, "WindTrial4Room", nullptr},
     {162, "WindTrial5Room", nullptr},
-    {163, "ArenaTrellRoom", nullptr},
-    {164, "ArenaOrbundRoom", nullptr},
-    {165, "ArenaVeskaRoom", nullptr},
-    {166, "ArenaDandyRoom", nullptr},
-    {167, "ArenaDragonRoom", nullptr},
-    {168, "ArenaBomberRoom", nullptr},
-    {169, "RuvakLegend1Room", nullptr},
-    {170, "RuvakLegend2Room", nullptr},
+    {163, "ArenaTrellRoom", BuildRoom<ArenaTrellRoom>},
+    {164, "ArenaOrbundRoom", BuildRoom<ArenaOrbundRoom>},
+    {165, "ArenaVeskaRoom", BuildRoom<ArenaVeskaRoom>},
+    {166, "ArenaDandyRoom", BuildRoom<ArenaDandyRoom>},
+    {167, "ArenaDragonRoom", BuildRoom<ArenaDragonRoom>},
+    {168, "ArenaBomberRoom", BuildRoom<ArenaBomberRoom>},
+    {169, "RuvakLegend1Room", BuildRoom<RuvakLegend1Room>},
+    {170, "RuvakLegend2Room", BuildRoom<RuvakLegend2Room>},
     {171, "SealedLand1Room", BuildRoom<SealedLand1Room>},
     {172, "SealedLand2Room", BuildRoom<SealedLand2Room>},
     {173, "SealedLand3Room", BuildRoom<SealedLand3Room>},

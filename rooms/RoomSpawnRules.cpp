@@ -148,10 +148,7 @@ void Room::EventBreakBlocks(Player& player) {
 
 // The first member object (a question or reward sign that Room::objects
 // does not hold) is drawn while it is shown.
-void Room::DrawOverlayQuestion() {
-  RoomObject* sign = MemberObject(0);
-  if (sign != nullptr && sign->active == 1) sign->Draw();
-}
+void Room::DrawOverlayQuestion() { DrawShownMembers(1); }
 
 // Boss rooms declare the reward talk right after the boss pool. Members lie
 // in declaration order, so it is the registered member object nearest past
@@ -181,8 +178,10 @@ void Room::DrawOverlayBossTalk() {
 
 // Duel rooms register challengeSign and partingSign as their first two
 // members; the event shows and hides them.
-void Room::DrawOverlayDuel() {
-  for (int k = 0; k < 2; ++k) {
+void Room::DrawOverlayDuel() { DrawShownMembers(2); }
+
+void Room::DrawShownMembers(int count) {
+  for (int k = 0; k < count; ++k) {
     RoomObject* sign = MemberObject(k);
     if (sign != nullptr && sign->active == 1) sign->Draw();
   }

@@ -152,12 +152,7 @@ const TownData WindTownData = {
 
 // ---- The family.
 
-void Room::DrawOverlayTown() {
-  for (int k = 0; k < 2; ++k) {
-    RoomObject* villager = MemberObject(k);
-    if (villager != nullptr && villager->active == 1) villager->Draw();
-  }
-}
+void Room::DrawOverlayTown() { DrawShownMembers(2); }
 
 void ElementTownRoom::Attach(TalkSign* signs, ItemShop& itemShop, Inn& inn, SavePoint& savePoint,
                              SkillShop& skillShop) {

@@ -20,12 +20,7 @@ constexpr int kRematchDone = 7;
 }  // namespace
 
 // The reward signs are the room's first two members.
-void Room::DrawOverlayBossReward() {
-  for (int k = 0; k < 2; ++k) {
-    RoomObject* sign = MemberObject(k);
-    if (sign != nullptr && sign->active == 1) sign->Draw();
-  }
-}
+void Room::DrawOverlayBossReward() { DrawShownMembers(2); }
 
 void TempleBossRoom::SetUpSign(TalkSign& sign, int x, int y, const SignText& text) {
   sign.Init(x, y, kSignKind, text.first.l1, text.first.l2, text.first.l3, text.first.l4);

@@ -69,22 +69,15 @@ TEST(SealedGodCatalogue, FixedSetsStandWhereTheTableSays) {
        {{300, 0}, {400, 0}, {500, 0}, {250, 400}, {500, 400}, {950, 400}, {800, 0}, {700, 0},
         {800, 400}}},
   };
+  CheckPlacements(h, sets, true);
+  // Once placed, a set is never placed again in the same visit.
   for (const PlacementCase& c : sets) {
     SCOPED_TRACE(testing::Message() << "room " << c.id);
     Room& room = h.Build(c.id);
     room.Spawn();
-    EXPECT_EQ(h.SpawnCount(), static_cast<int>(c.spots.size()));
-    EXPECT_EQ(h.LiveEnemies(), static_cast<int>(c.spots.size()));
-    for (std::size_t s = 0; s < c.spots.size(); ++s) {
-      const Enemy* e = h.SlotEnemy(static_cast<int>(s));
-      ASSERT_NE(e, nullptr) << "slot " << s;
-      EXPECT_EQ(e->alive, 1) << "slot " << s;
-      EXPECT_EQ(e->x, c.spots[s].first) << "slot " << s;
-      EXPECT_EQ(e->y, c.spots[s].second) << "slot " << s;
-    }
-    // Once placed, the set is never placed again in this visit.
     room.Spawn();
     EXPECT_EQ(h.SpawnCount(), static_cast<int>(c.spots.size()));
+    EXPECT_EQ(h.LiveEnemies(), static_cast<int>(c.spots.size()));
   }
   // Each room's enemies come from the pool the table names.
   auto& land3 = static_cast<SealedLand3Room&>(h.Build(173));
@@ -95,22 +88,6 @@ TEST(SealedGodCatalogue, FixedSetsStandWhereTheTableSays) {
   land7.Spawn();
   EXPECT_EQ(h.SlotEnemy(7), &land7.mekas[7]);
   EXPECT_EQ(h.SlotEnemy(8), &land7.mentai[0]);
-}
-
-// A spot the hero stands at: its cell is open and the cell below is ground.
-void ExpectStandable(int roomId, int x, int y) {
-  const RoomLayout* l = FindRoomLayout(roomId);
-  ASSERT_NE(l, nullptr);
-  TileMap map;
-  ASSERT_EQ(LoadLayout(map, roomId), 1);
-  const int c = x / TILE_SIZE;
-  const int r = y / TILE_SIZE;
-  SCOPED_TRACE(testing::Message() << "room " << roomId << " at (" << x << ", " << y << ")");
-  ASSERT_LT(r + 1, l->rows);
-  const int here = map.cells[c][r];
-  const int below = map.cells[c][r + 1];
-  EXPECT_TRUE(here == 0 || here == TILE_WATER) << "cell " << here;
-  EXPECT_TRUE(below != 0 && below != TILE_WATER) << "below " << below;
 }
 
 // An arrival spot: an open cell above ground, which the hero falls to.

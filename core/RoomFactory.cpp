@@ -214,9 +214,11 @@ const RoomTableEntry kLateStoryRooms[] = {
 
 // ---- Arena, endgame and extras: 158..184, 187..210.
 #include "rooms/endgame/Arena.h"
+#include "rooms/endgame/Castle.h"
 #include "rooms/endgame/ChallengeBouts.h"
 #include "rooms/endgame/ChoiceEndings.h"
 #include "rooms/endgame/CreationGod.h"
+#include "rooms/endgame/FinalBoss.h"
 #include "rooms/endgame/SealedLand.h"
 
 namespace {
@@ -251,25 +253,25 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {187, "NochiHuntRoom", nullptr},
     {188, "MoneyCollectionRoom", nullptr},
     {189, "HitAndAwayRoom", nullptr},
-    {190, "RuvakCastle1Room", nullptr},
-    {191, "RuvakCastleB1Room", nullptr},
-    {192, "RuvakCastleB2Room", nullptr},
-    {193, "RuvakCastleB3Room", nullptr},
-    {194, "RuvakCastleB4Room", nullptr},
-    {195, "RuvakCastleB5Room", nullptr},
-    {196, "VersusNomiRoom", nullptr},
-    {197, "RuvakCastle2Room", nullptr},
-    {198, "RuvakCastle3Room", nullptr},
-    {199, "RuvakCastle4Room", nullptr},
-    {200, "RuvakCastle5Room", nullptr},
-    {201, "SuicideSpotRoom", nullptr},
-    {202, "RuvakCastle6Room", nullptr},
-    {203, "RuvakCastle7Room", nullptr},
-    {204, "RuvakCastle8Room", nullptr},
-    {205, "RuvakCastle9Room", nullptr},
-    {206, "RuvakCastle10Room", nullptr},
-    {207, "DivineRuvakRoom", nullptr},
-    {208, "EvilGodChaos2Room", nullptr},
+    {190, "RuvakCastle1Room", BuildRoom<RuvakCastle1Room>},
+    {191, "RuvakCastleB1Room", BuildRoom<RuvakCastleB1Room>},
+    {192, "RuvakCastleB2Room", BuildRoom<RuvakCastleB2Room>},
+    {193, "RuvakCastleB3Room", BuildRoom<RuvakCastleB3Room>},
+    {194, "RuvakCastleB4Room", BuildRoom<RuvakCastleB4Room>},
+    {195, "RuvakCastleB5Room", BuildRoom<RuvakCastleB5Room>},
+    {196, "VersusNomiRoom", BuildRoom<VersusNomiRoom>},
+    {197, "RuvakCastle2Room", BuildRoom<RuvakCastle2Room>},
+    {198, "RuvakCastle3Room", BuildRoom<RuvakCastle3Room>},
+    {199, "RuvakCastle4Room", BuildRoom<RuvakCastle4Room>},
+    {200, "RuvakCastle5Room", BuildRoom<RuvakCastle5Room>},
+    {201, "SuicideSpotRoom", BuildRoom<SuicideSpotRoom>},
+    {202, "RuvakCastle6Room", BuildRoom<RuvakCastle6Room>},
+    {203, "RuvakCastle7Room", BuildRoom<RuvakCastle7Room>},
+    {204, "RuvakCastle8Room", BuildRoom<RuvakCastle8Room>},
+    {205, "RuvakCastle9Room", BuildRoom<RuvakCastle9Room>},
+    {206, "RuvakCastle10Room", BuildRoom<RuvakCastle10Room>},
+    {207, "DivineRuvakRoom", BuildRoom<DivineRuvakRoom>},
+    {208, "EvilGodChaos2Room", BuildRoom<EvilGodChaos2Room>},
     {209, "LegendArenaRoom", nullptr},
     {210, "SurvivalRoom", nullptr},
 };

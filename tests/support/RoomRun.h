@@ -42,6 +42,16 @@ inline void PressUpAt(RoomHarness& h, const RoomObject& object) {
   h.Step(1, UP);
 }
 
+// A spot the hero can stand at (a door, a sign): its cell is open and the
+// cell below it is ground.
+inline ::testing::AssertionResult StandableAt(RoomHarness& h, int x, int y) {
+  const int here = h.Tile(x / 50, y / 50);
+  const int below = h.Tile(x / 50, y / 50 + 1);
+  if ((here == 0 || here == 5) && below != 0 && below != 5) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << x << ", " << y << "): cell " << here << ", below "
+                                       << below;
+}
+
 // Distinct background handles, so that a room's choice can be read back.
 class BackgroundMarks {
  public:

@@ -137,6 +137,9 @@ class Room {
   void SpawnNineAndOneEndingAt(int lastY);
   // Castle halls: one of the first pool, nine of the second at fixed spots.
   void SpawnFixedTen();
+  // The four rangers, once per visit, all facing right: one each of the
+  // earth, water, fire and wind pools (declared fire, water, wind, earth).
+  void SpawnFourRangers();
   // The player's bursting bombs break the kind-1 tiles around them.
   void EventBreakBlocks(Player& player);
   void DrawOverlayQuestion();

@@ -164,7 +164,10 @@ const RoomTableEntry kMiddleStoryRooms[] = {
 #include "rooms/late/GorozoGarden.h"
 #include "rooms/late/HeavenCave.h"
 #include "rooms/late/HeavenHub.h"
+#include "rooms/late/HiddenVillage.h"
+#include "rooms/late/MemoryRooms.h"
 #include "rooms/late/PlazaStairs.h"
+#include "rooms/late/Trials.h"
 
 namespace {
 const RoomTableEntry kLateStoryRooms[] = {
@@ -184,31 +187,31 @@ const RoomTableEntry kLateStoryRooms[] = {
     {140, "HeavenCave4Room", BuildRoom<HeavenCave4Room>},
     {141, "HeavenCave5Room", BuildRoom<HeavenCave5Room>},
     {142, "HeavenRoom", BuildRoom<HeavenRoom>},
-    {143, "FireTrial1Room", nullptr},
-    {144, "FireTrial2Room", nullptr},
-    {145, "FireTrial3Room", nullptr},
-    {146, "FireTrial4Room", nullptr},
-    {147, "FireTrial5Room", nullptr},
-    {148, "WaterTrial1Room", nullptr},
-    {149, "WaterTrial2Room", nullptr},
-    {150, "WaterTrial3Room", nullptr},
-    {151, "WaterTrial4Room", nullptr},
-    {152, "WaterTrial5Room", nullptr},
-    {153, "EarthTrial1Room", nullptr},
-    {154, "EarthTrial2Room", nullptr},
-    {155, "EarthTrial3Room", nullptr},
-    {156, "EarthTrial4Room", nullptr},
-    {157, "EarthTrial5Room", nullptr},
-    {211, "MemoryPoolRoom", nullptr},
-    {212, "MemoryKeeperRoom", nullptr},
-    {213, "Memory1Room", nullptr},
-    {214, "Memory2Room", nullptr},
-    {215, "Memory3Room", nullptr},
-    {216, "UnknownRuvakLegendRoom", nullptr},
-    {217, "UpepeHiddenRoom", nullptr},
-    {218, "NatureFourJuniorRoom", nullptr},
-    {219, "MasterUpepeRoom", nullptr},
-    {220, "FragileRoom", nullptr},
+    {143, "FireTrial1Room", BuildRoom<FireTrial1Room>},
+    {144, "FireTrial2Room", BuildRoom<FireTrial2Room>},
+    {145, "FireTrial3Room", BuildRoom<FireTrial3Room>},
+    {146, "FireTrial4Room", BuildRoom<FireTrial4Room>},
+    {147, "FireTrial5Room", BuildRoom<FireTrial5Room>},
+    {148, "WaterTrial1Room", BuildRoom<WaterTrial1Room>},
+    {149, "WaterTrial2Room", BuildRoom<WaterTrial2Room>},
+    {150, "WaterTrial3Room", BuildRoom<WaterTrial3Room>},
+    {151, "WaterTrial4Room", BuildRoom<WaterTrial4Room>},
+    {152, "WaterTrial5Room", BuildRoom<WaterTrial5Room>},
+    {153, "EarthTrial1Room", BuildRoom<EarthTrial1Room>},
+    {154, "EarthTrial2Room", BuildRoom<EarthTrial2Room>},
+    {155, "EarthTrial3Room", BuildRoom<EarthTrial3Room>},
+    {156, "EarthTrial4Room", BuildRoom<EarthTrial4Room>},
+    {157, "EarthTrial5Room", BuildRoom<EarthTrial5Room>},
+    {211, "MemoryPoolRoom", BuildRoom<MemoryPoolRoom>},
+    {212, "MemoryKeeperRoom", BuildRoom<MemoryKeeperRoom>},
+    {213, "Memory1Room", BuildRoom<Memory1Room>},
+    {214, "Memory2Room", BuildRoom<Memory2Room>},
+    {215, "Memory3Room", BuildRoom<Memory3Room>},
+    {216, "UnknownRuvakLegendRoom", BuildRoom<UnknownRuvakLegendRoom>},
+    {217, "UpepeHiddenRoom", BuildRoom<UpepeHiddenRoom>},
+    {218, "NatureFourJuniorRoom", BuildRoom<NatureFourJuniorRoom>},
+    {219, "MasterUpepeRoom", BuildRoom<MasterUpepeRoom>},
+    {220, "FragileRoom", BuildRoom<FragileRoom>},
 };
 }  // namespace
 
@@ -220,14 +223,15 @@ const RoomTableEntry kLateStoryRooms[] = {
 #include "rooms/endgame/CreationGod.h"
 #include "rooms/endgame/FinalBoss.h"
 #include "rooms/endgame/SealedLand.h"
+#include "rooms/endgame/WindTrial.h"
 
 namespace {
 const RoomTableEntry kArenaAndEndgameRooms[] = {
-    {158, "WindTrial1Room", nullptr},
-    {159, "WindTrial2Room", nullptr},
-    {160, "WindTrial3Room", nullptr},
-    {161, "WindTrial4Room", nullptr},
-    {162, "WindTrial5Room", nullptr},
+    {158, "WindTrial1Room", BuildRoom<WindTrial1Room>},
+    {159, "WindTrial2Room", BuildRoom<WindTrial2Room>},
+    {160, "WindTrial3Room", BuildRoom<WindTrial3Room>},
+    {161, "WindTrial4Room", BuildRoom<WindTrial4Room>},
+    {162, "WindTrial5Room", BuildRoom<WindTrial5Room>},
     {163, "ArenaTrellRoom", BuildRoom<ArenaTrellRoom>},
     {164, "ArenaOrbundRoom", BuildRoom<ArenaOrbundRoom>},
     {165, "ArenaVeskaRoom", BuildRoom<ArenaVeskaRoom>},

@@ -139,6 +139,14 @@ int RoomFrame::SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y) {
   return SpawnEnemy(pool, x, y, facing);
 }
 
+int RoomFrame::PlaceRest(int size, int& placed, const std::function<int(int)>& place) {
+  while (placed < size) {
+    if (place(placed) == 0) return 0;
+    ++placed;
+  }
+  return 1;
+}
+
 int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
   if (player.GetItemCount(keyItem) <= 0 || player.flags[Player::storyMode] != 0) return 0;
   ClearObjectSlot(0);

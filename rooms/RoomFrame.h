@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 
 #include "core/Room.h"
@@ -144,6 +145,12 @@ class RoomFrame : public Room {
     return SpawnWhileBelowFrom(total, &pool[0], xMax, y);
   }
   int SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y);
+
+  // A wave meant for one frame comes up short while dying enemies still
+  // hold their slots: `place(i)` places the wave's i-th enemy (1 when it
+  // found a slot), from `placed` on, until one finds none; the rest is
+  // tried again in the following frames. 1 once the whole wave is placed.
+  int PlaceRest(int size, int& placed, const std::function<int(int)>& place);
 
   // ---- Memory keys.
   // In the first story, with the key held, the question in slot 0's place:

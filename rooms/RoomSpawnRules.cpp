@@ -192,3 +192,11 @@ void Room::SpawnCentredWhileBelow(int limit, Enemy* pool, int y) {
   const int facing = KitRandom(1);
   SpawnEnemy(pool, 150 + KitRandom(700), y, facing);
 }
+
+void Room::SpawnFourRangers() {
+  if (spawnCount != 0) return;
+  SpawnEnemy(Pool(3), 400, 400, 1);
+  SpawnEnemy(Pool(1), 400, 250, 1);
+  SpawnEnemy(Pool(0), 0, 600, 1);
+  SpawnEnemy(Pool(2), 500, 250, 1);
+}

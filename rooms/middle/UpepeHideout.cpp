@@ -1,5 +1,7 @@
 #include "rooms/middle/UpepeHideout.h"
 
+#include <algorithm>
+
 #include "core/Player.h"
 #include "core/RoomObject.h"
 #include "kit/kit.h"
@@ -302,11 +304,10 @@ int UpepeBattleRoom::DueWave() const {
 void UpepeBattleRoom::SpawnWave(const UpepeWave& wave) {
   Enemy* const pools[] = {&spearmen[0], &archers[0], &chiefs[0], &chieftains[0]};
   constexpr int kWaveY = 50;
-  while (spawned_ < wave.size && spawned_ < UpepeWave::kMaxSize) {
-    const UpepeWave::Fighter& f = wave.fighters[spawned_];
-    if (SpawnEnemy(pools[f.pool], f.x, kWaveY, f.facing) == 0) return;
-    ++spawned_;
-  }
+  PlaceRest(std::min(wave.size, UpepeWave::kMaxSize), spawned_, [&](int i) {
+    const UpepeWave::Fighter& f = wave.fighters[i];
+    return SpawnEnemy(pools[f.pool], f.x, kWaveY, f.facing);
+  });
 }
 
 void UpepeBattleRoom::Event(Player& player) {

@@ -11,21 +11,6 @@
 #include "rooms/middle/UpepeHideout.h"
 #include "tests/support/RoomRun.h"
 
-namespace {
-
-// An enemy the hero can still strike: alive and not in its death sequence.
-bool Strikable(const Enemy* e) {
-  return e != nullptr && e->alive == 1 && e->hp > 0 && e->state != STATE_UNHITTABLE;
-}
-
-// The spot is open and has floor right below it: the hero can stand there.
-bool HasFloor(RoomHarness& h, int x, int y) {
-  const int below = h.Tile(x / 50, y / 50 + 1);
-  return h.Tile(x / 50, y / 50) == 0 && below != 0 && below != TILE_WATER;
-}
-
-}  // namespace
-
 class HideoutStory : public RoomRun {
  protected:
   void SetUp() override {
@@ -33,29 +18,6 @@ class HideoutStory : public RoomRun {
     Toughen(player());
   }
   int& Step() { return Flag(Player::storyStep); }
-
-  // Kills every strikable enemy until the kill count reaches `kills`.
-  void KillUpTo(int kills) {
-    for (int guard = 0; h.KillCount() < kills && guard < 40; ++guard) {
-      int slot = 0;
-      while (slot < h.SlotCount() && !Strikable(h.SlotEnemy(slot))) ++slot;
-      ASSERT_LT(slot, h.SlotCount()) << "no enemy left at kill " << h.KillCount();
-      ASSERT_GT(Strike(slot), 0);
-    }
-    ASSERT_GE(h.KillCount(), kills);
-  }
-
-  // Lets every death sequence run out: the dead give their slots back.
-  void WaitOutDeaths() {
-    for (int f = 0; f < 60; ++f) {
-      bool dying = false;
-      for (int s = 0; s < h.SlotCount(); ++s)
-        if (h.SlotAlive(s) && !Strikable(h.SlotEnemy(s))) dying = true;
-      if (!dying) return;
-      h.Step(1);
-    }
-    FAIL() << "a death sequence did not end";
-  }
 
   // Reads a driven talk sign standing at (x, y): Up at it on the floor.
   void ReadSignAt(int x, int y) {

@@ -1,7 +1,8 @@
 // A headless walk through rooms: the room harness plus the room manager's
 // part of a door (the player moved to the target and the target room
 // built), a player put down at a spot, a fresh Up press, and a strike on an
-// enemy through the ordinary damage path. Also the small helpers of the
+// enemy through the ordinary damage path (also every enemy in turn, and the
+// wait for the dying to give their slots back). Also the small helpers of the
 // region tests: a sturdy player, Up pressed at an object, and background
 // handles that can be told apart.
 #pragma once
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Actor.h"
 #include "core/AttackObject.h"
 #include "core/ImageBank.h"
 #include "core/Player.h"
@@ -69,6 +71,19 @@ class BackgroundMarks {
  private:
   int saved_[10] = {};
 };
+
+// An enemy the hero can still strike: alive and not in its death sequence.
+inline bool Strikable(const Enemy* e) {
+  return e != nullptr && e->alive == 1 && e->hp > 0 && e->state != STATE_UNHITTABLE;
+}
+
+// The spot is open (empty or water) and has floor right below it: the hero
+// can stand there.
+inline bool HasFloor(RoomHarness& h, int x, int y) {
+  const int here = h.Tile(x / 50, y / 50);
+  const int below = h.Tile(x / 50, y / 50 + 1);
+  return (here == 0 || here == TILE_WATER) && below != 0 && below != TILE_WATER;
+}
 
 class RoomRun : public ::testing::Test {
  protected:
@@ -150,6 +165,38 @@ class RoomRun : public ::testing::Test {
       if (h.stop() != RoomHarness::kRan) return -1;
     }
     return -1;
+  }
+
+  // Kills every strikable enemy until the kill count reaches `kills`; where
+  // none stands, waits up to `waitFrames` frames for the next to come.
+  void KillUpTo(int kills, int waitFrames = 0) {
+    for (int guard = 0; h.KillCount() < kills && guard < 100; ++guard) {
+      int slot = FirstStrikable();
+      for (int f = 0; slot < 0 && f < waitFrames; ++f) {
+        h.Step(1);
+        slot = FirstStrikable();
+      }
+      ASSERT_GE(slot, 0) << "no enemy left at kill " << h.KillCount();
+      ASSERT_GT(Strike(slot), 0);
+    }
+    ASSERT_GE(h.KillCount(), kills);
+  }
+  int FirstStrikable() const {
+    for (int slot = 0; slot < h.SlotCount(); ++slot)
+      if (Strikable(h.SlotEnemy(slot))) return slot;
+    return -1;
+  }
+
+  // Lets every death sequence run out: the dead give their slots back.
+  void WaitOutDeaths() {
+    for (int f = 0; f < 60; ++f) {
+      bool dying = false;
+      for (int s = 0; s < h.SlotCount(); ++s)
+        if (h.SlotAlive(s) && !Strikable(h.SlotEnemy(s))) dying = true;
+      if (!dying) return;
+      h.Step(1);
+    }
+    FAIL() << "a death sequence did not end";
   }
 
   // Times the sound of bank slot `slot` was played since the room was entered.

@@ -222,7 +222,10 @@ const RoomTableEntry kLateStoryRooms[] = {
 #include "rooms/endgame/ChoiceEndings.h"
 #include "rooms/endgame/CreationGod.h"
 #include "rooms/endgame/FinalBoss.h"
+#include "rooms/endgame/LegendArena.h"
+#include "rooms/endgame/MiniGames.h"
 #include "rooms/endgame/SealedLand.h"
+#include "rooms/endgame/Survival.h"
 #include "rooms/endgame/WindTrial.h"
 
 namespace {
@@ -254,9 +257,9 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {182, "GodsChoiceRoom", BuildRoom<GodsChoiceRoom>},
     {183, "EmperorEndRoom", BuildRoom<EmperorEndRoom>},
     {184, "TruthRoom", BuildRoom<TruthRoom>},
-    {187, "NochiHuntRoom", nullptr},
-    {188, "MoneyCollectionRoom", nullptr},
-    {189, "HitAndAwayRoom", nullptr},
+    {187, "NochiHuntRoom", BuildRoom<NochiHuntRoom>},
+    {188, "MoneyCollectionRoom", BuildRoom<MoneyCollectionRoom>},
+    {189, "HitAndAwayRoom", BuildRoom<HitAndAwayRoom>},
     {190, "RuvakCastle1Room", BuildRoom<RuvakCastle1Room>},
     {191, "RuvakCastleB1Room", BuildRoom<RuvakCastleB1Room>},
     {192, "RuvakCastleB2Room", BuildRoom<RuvakCastleB2Room>},
@@ -276,8 +279,8 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {206, "RuvakCastle10Room", BuildRoom<RuvakCastle10Room>},
     {207, "DivineRuvakRoom", BuildRoom<DivineRuvakRoom>},
     {208, "EvilGodChaos2Room", BuildRoom<EvilGodChaos2Room>},
-    {209, "LegendArenaRoom", nullptr},
-    {210, "SurvivalRoom", nullptr},
+    {209, "LegendArenaRoom", BuildRoom<LegendArenaRoom>},
+    {210, "SurvivalRoom", BuildRoom<SurvivalRoom>},
 };
 }  // namespace
 

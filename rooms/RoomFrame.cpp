@@ -1,5 +1,6 @@
 #include "rooms/RoomFrame.h"
 
+#include "core/DrawHelpers.h"
 #include "core/ImageBank.h"
 #include "core/Player.h"
 #include "core/RoomObject.h"
@@ -155,4 +156,10 @@ int RoomFrame::AskMemoryKey(RoomObject& question, Player& player, int keyItem) {
 
 void RoomFrame::SetUpExit(int exit, const ExitSpec& spec) {
   if (IsExit(exit)) exits[exit].Init(spec.x, spec.y, spec.destX, spec.destY, spec.destRoom);
+}
+
+void RoomFrame::DrawScoreLine(int x, const char* label, int value) {
+  constexpr int kScoreDigits = IMG_DIGITS + 30;   // the "num" set
+  KitDrawTextFormat(x, 40, KitColor(250, 250, 250), label);
+  DrawNumberAlpha(x + 60, 30, 26, &ImageBank[kScoreDigits], value, 210);
 }

@@ -160,4 +160,9 @@ class RoomFrame : public Room {
   // Sets up one exit below the count, which stays as it is (an exit that
   // Setup counted but left closed, opened by the event).
   void SetUpExit(int exit, const ExitSpec& spec);
+
+  // ---- Score overlays.
+  // A white label at screen (x, 40) and a number in the "num" digits at
+  // (x + 60, 30): the mini-games' and survival's score lines.
+  static void DrawScoreLine(int x, const char* label, int value);
 };

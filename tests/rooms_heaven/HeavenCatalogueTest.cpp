@@ -60,12 +60,7 @@ TEST(HeavenCatalogue, PlacementsStandWhereTheTableSays) {
                      });
 }
 
-// A spot the hero stands at: an open cell with ground below.
-void ExpectStandable(RoomHarness& h, int x, int y) {
-  SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
-  EXPECT_EQ(h.Tile(x / 50, y / 50), 0);
-  EXPECT_NE(h.Tile(x / 50, y / 50 + 1), 0);
-}
+void ExpectStandable(RoomHarness& h, int x, int y) { EXPECT_TRUE(StandableAt(h, x, y)); }
 
 TEST(HeavenCatalogue, DoorsChestsAndResidentsCanBeStoodAt) {
   RoomHarness h;

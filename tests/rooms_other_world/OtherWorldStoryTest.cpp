@@ -19,11 +19,7 @@ std::vector<int> Door(const RoomExit& e) {
   return {e.active, e.x, e.y, e.destX, e.destY, e.destRoom};
 }
 
-// A spot the player can stand on: an open cell with solid ground below.
-void ExpectStandable(RoomHarness& h, int x, int y) {
-  EXPECT_EQ(h.Tile(x / 50, y / 50), 0) << x << "," << y;
-  EXPECT_NE(h.Tile(x / 50, y / 50 + 1), 0) << x << "," << y;
-}
+void ExpectStandable(RoomHarness& h, int x, int y) { EXPECT_TRUE(StandableAt(h, x, y)); }
 
 class WaterSoulTest : public RoomRun {
  protected:

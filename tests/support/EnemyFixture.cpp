@@ -6,6 +6,7 @@
 #include "core/SoundBank.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/PlayerSlash.h"
 
 void ScriptedRandom::Install() {
   KitTestSetRandomHook([this](int n) {
@@ -102,15 +103,7 @@ void EnemyFixture::PlacePlayerOn(const Actor& figure) {
 
 AttackObject& EnemyFixture::AimPlayerAttackAt(const Enemy& e, int power, int stun,
                                                int invincible) {
-  AttackObject& a = player.attacks[0];
-  a.Clear();
-  a.type = ATTACK_SLASH;
-  a.live = 1;
-  a.x = e.x;
-  a.y = e.y;
-  a.width = e.width;
-  a.height = e.height;
-  a.power = power;
+  AttackObject& a = AimSlash(player, e, power);
   a.stunGiven = stun;
   a.invincibleGiven = invincible;
   return a;

@@ -22,6 +22,7 @@
 #include "enemies/Enemy.h"
 #include "kit/kit.h"
 #include "kit/kit_test.h"
+#include "tests/support/PlayerSlash.h"
 #include "tests/support/RoomHarness.h"
 
 constexpr int Z = KIT_PAD_1;
@@ -149,16 +150,7 @@ class RoomRun : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       Enemy* e = h.SlotEnemy(slot);
       if (e == nullptr || e->alive == 0) return -1;
-      AttackObject& a = player().attacks[0];
-      a.Clear();
-      a.type = ATTACK_SLASH;
-      a.element = element;
-      a.live = 1;
-      a.x = e->x;
-      a.y = e->y;
-      a.width = e->width;
-      a.height = e->height;
-      a.power = 100000;
+      AimSlash(player(), *e, 100000).element = element;
       player().hp = player().maxHp = 100000;
       h.Step(1);
       if (h.KillCount() != kills) return i + 1;

@@ -219,9 +219,12 @@ const RoomTableEntry kLateStoryRooms[] = {
 #include "rooms/endgame/Arena.h"
 #include "rooms/endgame/Castle.h"
 #include "rooms/endgame/ChallengeBouts.h"
+#include "rooms/endgame/ChoiceEndings.h"
+#include "rooms/endgame/CreationGod.h"
 #include "rooms/endgame/FinalBoss.h"
 #include "rooms/endgame/LegendArena.h"
 #include "rooms/endgame/MiniGames.h"
+#include "rooms/endgame/SealedLand.h"
 #include "rooms/endgame/Survival.h"
 #include "rooms/endgame/WindTrial.h"
 
@@ -240,20 +243,20 @@ const RoomTableEntry kArenaAndEndgameRooms[] = {
     {168, "ArenaBomberRoom", BuildRoom<ArenaBomberRoom>},
     {169, "RuvakLegend1Room", BuildRoom<RuvakLegend1Room>},
     {170, "RuvakLegend2Room", BuildRoom<RuvakLegend2Room>},
-    {171, "SealedLand1Room", nullptr},
-    {172, "SealedLand2Room", nullptr},
-    {173, "SealedLand3Room", nullptr},
-    {174, "SealedLand4Room", nullptr},
-    {175, "SealedLand5Room", nullptr},
-    {176, "SealedLand6Room", nullptr},
-    {177, "SealedLand7Room", nullptr},
-    {178, "SealedLand8Room", nullptr},
-    {179, "ZembaLegend1Room", nullptr},
-    {180, "ZembaLegend2Room", nullptr},
-    {181, "ZembaLegend3Room", nullptr},
-    {182, "GodsChoiceRoom", nullptr},
-    {183, "EmperorEndRoom", nullptr},
-    {184, "TruthRoom", nullptr},
+    {171, "SealedLand1Room", BuildRoom<SealedLand1Room>},
+    {172, "SealedLand2Room", BuildRoom<SealedLand2Room>},
+    {173, "SealedLand3Room", BuildRoom<SealedLand3Room>},
+    {174, "SealedLand4Room", BuildRoom<SealedLand4Room>},
+    {175, "SealedLand5Room", BuildRoom<SealedLand5Room>},
+    {176, "SealedLand6Room", BuildRoom<SealedLand6Room>},
+    {177, "SealedLand7Room", BuildRoom<SealedLand7Room>},
+    {178, "SealedLand8Room", BuildRoom<SealedLand8Room>},
+    {179, "ZembaLegend1Room", BuildRoom<ZembaLegend1Room>},
+    {180, "ZembaLegend2Room", BuildRoom<ZembaLegend2Room>},
+    {181, "ZembaLegend3Room", BuildRoom<ZembaLegend3Room>},
+    {182, "GodsChoiceRoom", BuildRoom<GodsChoiceRoom>},
+    {183, "EmperorEndRoom", BuildRoom<EmperorEndRoom>},
+    {184, "TruthRoom", BuildRoom<TruthRoom>},
     {187, "NochiHuntRoom", BuildRoom<NochiHuntRoom>},
     {188, "MoneyCollectionRoom", BuildRoom<MoneyCollectionRoom>},
     {189, "HitAndAwayRoom", BuildRoom<HitAndAwayRoom>},

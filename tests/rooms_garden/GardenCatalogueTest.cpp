@@ -75,23 +75,6 @@ TEST(GardenCatalogue, PlacementsStandWhereTheTableSays) {
                      });
 }
 
-// A spot the hero stands at (a door, a sign): its cell is open and the cell
-// below it is ground.
-void ExpectStandable(int roomId, int x, int y) {
-  const RoomLayout* l = FindRoomLayout(roomId);
-  ASSERT_NE(l, nullptr);
-  TileMap map;
-  ASSERT_EQ(LoadLayout(map, roomId), 1);
-  const int c = x / TILE_SIZE;
-  const int r = y / TILE_SIZE;
-  SCOPED_TRACE(testing::Message() << "room " << roomId << " at (" << x << ", " << y << ")");
-  ASSERT_LT(r + 1, l->rows);
-  const int here = map.cells[c][r];
-  const int below = map.cells[c][r + 1];
-  EXPECT_TRUE(here == 0 || here == TILE_WATER) << "cell " << here;
-  EXPECT_TRUE(below != 0 && below != TILE_WATER) << "below " << below;
-}
-
 TEST(GardenCatalogue, DoorsAndTheRivalsSignCanBeStoodAt) {
   for (const RoomCase& c : kRooms) {
     if (c.id >= 133) continue;   // the villain's rooms are left only by warp

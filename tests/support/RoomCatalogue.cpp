@@ -4,6 +4,7 @@
 
 #include "core/RoomFactory.h"
 #include "core/RoomManager.h"
+#include "rooms/RoomLayout.h"
 #include "enemies/Enemy.h"
 #include "tests/support/RoomHarness.h"
 #include "tests/support/RoomRun.h"
@@ -50,10 +51,11 @@ void CheckRoomCatalogue(RoomHarness& h, const std::vector<RoomCase>& rooms) {
   }
 }
 
-void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases) {
+void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases, bool firstSpawn) {
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "room " << c.id);
-    h.Build(c.id);
+    Room& room = h.Build(c.id);
+    if (firstSpawn) room.Spawn();
     for (std::size_t s = 0; s < c.spots.size(); ++s) {
       const Enemy* e = h.SlotEnemy(static_cast<int>(s));
       ASSERT_NE(e, nullptr) << "slot " << s;
@@ -62,4 +64,19 @@ void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases) {
       EXPECT_EQ(e->y, c.spots[s].second) << "slot " << s;
     }
   }
+}
+
+void ExpectStandable(int roomId, int x, int y) {
+  const RoomLayout* l = FindRoomLayout(roomId);
+  ASSERT_NE(l, nullptr);
+  TileMap map;
+  ASSERT_EQ(LoadLayout(map, roomId), 1);
+  const int c = x / TILE_SIZE;
+  const int r = y / TILE_SIZE;
+  SCOPED_TRACE(testing::Message() << "room " << roomId << " at (" << x << ", " << y << ")");
+  ASSERT_LT(r + 1, l->rows);
+  const int here = map.cells[c][r];
+  const int below = map.cells[c][r + 1];
+  EXPECT_TRUE(here == 0 || here == TILE_WATER) << "cell " << here;
+  EXPECT_TRUE(below != 0 && below != TILE_WATER) << "below " << below;
 }

@@ -34,5 +34,11 @@ struct PlacementCase {
 
 // Builds every room of the table through the factory and checks it.
 void CheckRoomCatalogue(RoomHarness& h, const std::vector<RoomCase>& rooms);
-// Placements stand where the table says (before any enemy has moved).
-void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases);
+// Placements stand where the table says (before any enemy has moved). With
+// `firstSpawn`, the room's Spawn runs once first, for rooms that place their
+// enemies on the first frame rather than in Setup.
+void CheckPlacements(RoomHarness& h, const std::vector<PlacementCase>& cases,
+                     bool firstSpawn = false);
+// A spot the hero stands at (a door, a sign): its cell in the room's layout
+// is open and the cell below it is ground.
+void ExpectStandable(int roomId, int x, int y);

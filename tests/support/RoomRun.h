@@ -144,13 +144,13 @@ class RoomRun : public ::testing::Test {
 
   // Hits the enemy of a slot with the player's attacks until the room
   // counts a kill (the player kept alive meanwhile); the frames taken, or
-  // -1 when no kill came.
-  int Strike(int slot, int maxFrames = 200) {
+  // -1 when no kill came. An element of ELEMENT_ABSOLUTE passes barriers.
+  int Strike(int slot, int maxFrames = 200, int element = 0) {
     const int kills = h.KillCount();
     for (int i = 0; i < maxFrames; ++i) {
       Enemy* e = h.SlotEnemy(slot);
       if (e == nullptr || e->alive == 0) return -1;
-      AimSlash(player(), *e, 100000);
+      AimSlash(player(), *e, 100000).element = element;
       player().hp = player().maxHp = 100000;
       h.Step(1);
       if (h.KillCount() != kills) return i + 1;

@@ -98,11 +98,17 @@ inline const Chapter kAfterBouts = {
     With(kAfterTrials.flags, {{Player::challenge1Won, 1}, {Player::challenge2Won, 1}}),
     With(kAfterTrials.items, {{20, 1}})};
 
+// The creation god beaten in the first story: its speech given in the
+// choice room, before its three doors.
+inline const Chapter kAtGodsChoice = {"the god's choice room", 182, 300, 450,
+                                      With(kAfterBouts.flags, {{Player::godStep, 0}}),
+                                      kAfterBouts.items};
+
 // The truth scene has shown who steered the hero and sent him to the start
 // forest, with the way to the dream ending open.
 inline const Chapter kAfterTruth = {"the start forest after the truth scene", 11, 0, 0,
-                                    With(kAfterBouts.flags, {{Player::godStep, 5}}),
-                                    kAfterBouts.items};
+                                    With(kAtGodsChoice.flags, {{Player::godStep, 5}}),
+                                    kAtGodsChoice.items};
 
 // The emperor ending has played and sent the hero to the fire town: the
 // second story's player written into the inactive story's slots (flags 30
@@ -110,7 +116,7 @@ inline const Chapter kAfterTruth = {"the start forest after the truth scene", 11
 // second story's first skill granted.
 inline const Chapter kAfterEmperorEnding = {
     "the fire town after the emperor ending", 21, 0, 0,
-    With(kAfterBouts.flags, {{Player::otherStoryStats + 0, 100},
+    With(kAtGodsChoice.flags, {{Player::otherStoryStats + 0, 100},
                              {Player::otherStoryStats + 1, 100},
                              {Player::otherStoryStats + 2, 30},
                              {Player::otherStoryStats + 3, 30},
@@ -120,7 +126,7 @@ inline const Chapter kAfterEmperorEnding = {
                              {Player::otherStoryStats + 8, 21},
                              {Player::storySwitchState, 1},
                              {120, 1}}),
-    kAfterBouts.items};
+    kAtGodsChoice.items};
 
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
@@ -142,8 +148,8 @@ inline void Start(Player& p, const Chapter& c) {
 
 // The room and story flags of a chapter's start are what the run before
 // it left.
-inline void ExpectChapter(const Player& p, const Chapter& c) {
-  EXPECT_EQ(p.roomId, c.room) << c.name;
+inline void ExpectChapter(const Player& p, const Chapter& c, bool checkRoom = true) {
+  if (checkRoom) EXPECT_EQ(p.roomId, c.room) << c.name;
   for (const auto& [index, value] : c.flags)
     EXPECT_EQ(p.flags[index], value) << c.name << ": flag " << index;
   for (const auto& [id, count] : c.items)

@@ -1,7 +1,7 @@
-// The second story's castle: down to Nomi, up past Death to the tenth
-// floor (saved there and continued), the divine god, the evil god Chaos,
-// the peace ending's staff roll and the warp to the hub with the extras
-// unlocked and offered.
+// The second story from the creation god: its fall throws the hero into the
+// castle; down to Nomi, up past Death to the tenth floor (saved there and
+// continued), the divine god, the evil god Chaos, the peace ending's staff
+// roll and the warp to the hub with the extras unlocked and offered.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -65,4 +65,18 @@ TEST_F(StoryRun, TheDivineGodChaosAndThePeaceEnding) {
       });
   ASSERT_TRUE(d.Run(player, 20000).done);
   EXPECT_GT(rollFrame, 0);
+}
+
+// The creation god in the second story: its last form's fall opens the
+// hub's castle door and throws the hero into the castle.
+TEST_F(StoryRun, TheCreationGodOpensTheCastleInTheSecondStory) {
+  Player player;
+  Start(player, kSecondStoryAtSealedLand);
+  StoryDriver d;
+  d.GoTo(179)
+      .Fight("the creation god's first form", StoryDriver::InRoom(180))
+      .Fight("its second form", StoryDriver::InRoom(181))
+      .Fight("its last form", StoryDriver::InRoom(190));
+  ASSERT_TRUE(d.Run(player, 20000).done);
+  ExpectChapter(player, kSecondStoryAtCastle);
 }

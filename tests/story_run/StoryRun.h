@@ -128,11 +128,16 @@ inline const Chapter kAfterEmperorEnding = {
                              {120, 1}}),
     kAtGodsChoice.items};
 
+// The second story at the end of the sealed land, before the creation god.
+inline const Chapter kSecondStoryAtSealedLand = {
+    "the sealed land's last room in the second story", 178, 950, 800,
+    {{Player::tutorialStep, 2}, {Player::storyMode, 1}}};
+
 // The second story at the castle: the creation god's forced exit leaves the
 // hero on the castle's first floor with the castle door open.
 inline const Chapter kSecondStoryAtCastle = {
     "the castle's first floor in the second story", 190, 0, 450,
-    {{Player::tutorialStep, 2}, {Player::storyMode, 1}, {Player::castleDoorOpen, 1}}};
+    With(kSecondStoryAtSealedLand.flags, {{Player::castleDoorOpen, 1}})};
 
 // A player as a continued game at the chapter's start.
 inline void Start(Player& p, const Chapter& c) {

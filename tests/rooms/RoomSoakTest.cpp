@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kStepsPerRoom = 2500;
+// Rooms whose every visit ends at once (an ending's roll, a warp) would
+// otherwise be built a thousand times over.
+constexpr int kVisitsPerRoom = 40;
 constexpr int kDrawEvery = 97;
 
 std::uint32_t SoakSeed() {
@@ -63,8 +66,10 @@ struct IdRange {
 };
 
 const IdRange kRanges[] = {
-    {11, 30},   {31, 45},   {46, 60},   {61, 75},   {76, 90},   {91, 105},  {106, 120},
-    {121, 135}, {136, 150}, {151, 165}, {166, 180}, {181, 195}, {196, 208}, {209, 220},
+    {11, 25},   {26, 35},   {36, 45},   {46, 55},   {56, 65},   {66, 75},   {76, 85},
+    {86, 95},   {96, 105},  {106, 115}, {116, 125}, {126, 135}, {136, 145}, {146, 155},
+    {156, 165}, {166, 175}, {176, 180}, {181, 185}, {186, 195}, {196, 205}, {206, 212},
+    {213, 220},
 };
 
 class RoomSoak : public ::testing::TestWithParam<IdRange> {};
@@ -89,7 +94,7 @@ TEST_P(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
   RoomHarness h;
   ASSERT_TRUE(h.ok());
   h.SetDrawEvery(kDrawEvery);
-  h.SetWindowPassLimit(200);
+  h.SetWindowPassLimit(60);
   RandomPad pad(seed);
   for (int id = range.first; id <= range.last; ++id) {
     if (!IsRoomIdInTable(id)) continue;
@@ -100,12 +105,14 @@ TEST_P(RoomSoak, EveryRoomIdPlaysWithRandomInput) {
     h.SetAnswer(pad.Pick(0, 1) ? RoomHarness::kAnswerYes : RoomHarness::kAnswerNo);
     h.Build(id);
     int steps = 0;
-    while (steps < kStepsPerRoom) {
+    int visits = 1;
+    while (steps < kStepsPerRoom && visits < kVisitsPerRoom) {
       steps += h.StepWith(kStepsPerRoom - steps, [&](int) { return pad.Next(); }) + 1;
       if (h.stop() == RoomHarness::kRan) continue;
       // A new visit: after an exit, a death or an ending.
       if (h.stop() == RoomHarness::kPlayerDied) h.player().Reset();
       h.Build(id);
+      ++visits;
       ASSERT_EQ(KitIsRunning(), 1);
     }
     ASSERT_FALSE(HasFatalFailure());

@@ -9,6 +9,7 @@
 #include "core/SoundBank.h"
 #include "kit/kit_test.h"
 #include "tests/rooms/RoomTestRooms.h"
+#include "tests/support/PlayerSlash.h"
 #include "tests/support/RoomHarness.h"
 
 namespace {
@@ -316,14 +317,7 @@ TEST(BreakBlocks, BurstsBreakOnlyKindOneTilesInReach) {
     return n;
   };
   auto bomb = [&](int index, double cx, double cy, int trigger) {
-    AttackObject& a = p.attacks[index];
-    a.Clear();
-    a.live = 1;
-    a.type = ATTACK_BOMB;
-    a.trigger = trigger;
-    a.width = a.height = 200;
-    a.x = cx - 100;
-    a.y = cy - 100;
+    LayBomb(p, index, cx, cy, trigger);
   };
   auto reset = [&] {
     for (int c = 0; c < TILE_MAX_CELLS; ++c)

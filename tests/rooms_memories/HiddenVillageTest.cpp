@@ -37,17 +37,8 @@ class HiddenVillage : public RoomRun {
         cells.emplace_back(static_cast<int>(i) / rows, static_cast<int>(i) % rows);
     return cells;
   }
-  // A bomb record as it stands in the step it bursts (or, trigger 0, in
-  // any other step): a 200 x 200 box around the centre.
   void LayBomb(int index, double cx, double cy, int trigger = 1, int type = ATTACK_BOMB) {
-    AttackObject& a = player().attacks[index];
-    a.Clear();
-    a.live = 1;
-    a.type = type;
-    a.trigger = trigger;
-    a.width = a.height = 200;
-    a.x = cx - 100;
-    a.y = cy - 100;
+    ::LayBomb(player(), index, cx, cy, trigger, type);
   }
   void ClearAttacks() {
     for (AttackObject& a : player().attacks) a.Clear();

@@ -2,17 +2,10 @@
 // cleared of its enemies at once.
 #pragma once
 
-#include "core/TileMap.h"
 #include "tests/support/RoomHarness.h"
+#include "tests/support/RoomRun.h"
 
-inline bool IsOpenCell(int kind) { return kind == TILE_EMPTY || kind == TILE_WATER; }
-
-// The cell of the spot is open (air or water) and the cell below is solid.
-inline bool CanStandAt(const RoomHarness& h, int x, int y) {
-  const int column = x / TILE_SIZE;
-  const int row = y / TILE_SIZE;
-  return IsOpenCell(h.Tile(column, row)) && !IsOpenCell(h.Tile(column, row + 1));
-}
+inline bool CanStandAt(const RoomHarness& h, int x, int y) { return StandableAt(h, x, y); }
 
 // Every slot's enemy gone: the slots are free for the next spawns.
 inline void FreeAll(RoomHarness& h) {

@@ -47,7 +47,7 @@ inline void PressUpAt(RoomHarness& h, const RoomObject& object) {
 
 // A spot the hero can stand at (a door, a sign): its cell is open and the
 // cell below it is ground.
-inline ::testing::AssertionResult StandableAt(RoomHarness& h, int x, int y) {
+inline ::testing::AssertionResult StandableAt(const RoomHarness& h, int x, int y) {
   const int here = h.Tile(x / 50, y / 50);
   const int below = h.Tile(x / 50, y / 50 + 1);
   if ((here == 0 || here == 5) && below != 0 && below != 5) return ::testing::AssertionSuccess();
@@ -80,11 +80,7 @@ inline bool Strikable(const Enemy* e) {
 
 // The spot is open (empty or water) and has floor right below it: the hero
 // can stand there.
-inline bool HasFloor(RoomHarness& h, int x, int y) {
-  const int here = h.Tile(x / 50, y / 50);
-  const int below = h.Tile(x / 50, y / 50 + 1);
-  return (here == 0 || here == TILE_WATER) && below != 0 && below != TILE_WATER;
-}
+inline bool HasFloor(const RoomHarness& h, int x, int y) { return StandableAt(h, x, y); }
 
 class RoomRun : public ::testing::Test {
  protected:

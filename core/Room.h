@@ -110,6 +110,9 @@ class Room {
   // Shared spawn rules and overlays that room classes install as their
   // Spawn and DrawOverlay (rooms/RoomSpawnRules.cpp). One spawn attempt per
   // frame at most: a full room tries again next frame.
+  // One spawn attempt of the shared rules: the facing is drawn first, then
+  // x from xFirst to xFirst + xRange.
+  int SpawnAtRandomX(Enemy* pool, int xFirst, int xRange, int y);
   void SpawnUpToFifteen();
   void SpawnFifteenThenSix();
   void SpawnFifteenThenSixNarrow();

@@ -47,9 +47,7 @@ void RoomFrame::SlotsFrom(int count, Enemy* pool) {
 }
 
 int RoomFrame::SpawnAcrossFrom(Enemy* pool, int xRange, int y) {
-  const int facing = RandomFacing();
-  const int x = KitRandom(xRange);
-  return SpawnEnemy(pool, x, y, facing);
+  return SpawnAtRandomX(pool, 0, xRange, y);
 }
 
 void RoomFrame::Tiles(int roomId) { LoadLayout(tiles, roomId); }
@@ -137,9 +135,7 @@ void RoomFrame::ObjectSlotBesideDrops(RoomObject& object) {
 
 int RoomFrame::SpawnWhileBelowFrom(int total, Enemy* pool, int xMax, int y) {
   if (spawnCount >= total) return 0;
-  const int facing = RandomFacing();
-  const int x = KitRandom(xMax);
-  return SpawnEnemy(pool, x, y, facing);
+  return SpawnAtRandomX(pool, 0, xMax, y);
 }
 
 int RoomFrame::PlaceRest(int size, int& placed, const std::function<int(int)>& place) {

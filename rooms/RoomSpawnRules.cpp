@@ -35,30 +35,32 @@ RoomObject* Room::MemberObject(int k) const {
   return members_[k];
 }
 
+int Room::SpawnAtRandomX(Enemy* pool, int xFirst, int xRange, int y) {
+  const int facing = KitRandom(1);
+  const int x = xFirst + KitRandom(xRange);
+  return SpawnEnemy(pool, x, y, facing);
+}
+
 void Room::SpawnUpToFifteen() {
   if (spawnCount >= 15) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(Pool(0), KitRandom(900), kDropY, facing);
+  SpawnAtRandomX(Pool(0), 0, 900, kDropY);
 }
 
 void Room::SpawnFifteenThenSix() {
   if (spawnCount >= 21) return;
   Enemy* pool = Pool(spawnCount < 15 ? 0 : 1);
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, KitRandom(900), kDropY, facing);
+  SpawnAtRandomX(pool, 0, 900, kDropY);
 }
 
 void Room::SpawnFifteenThenSixNarrow() {
   if (spawnCount >= 21) return;
   Enemy* pool = Pool(spawnCount < 15 ? 0 : 1);
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, KitRandom(850), kDropY, facing);
+  SpawnAtRandomX(pool, 0, 850, kDropY);
 }
 
 void Room::SpawnUpToSlotCount() {
   if (spawnCount >= enemySlotCount) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(Pool(0), 300 + KitRandom(600), kDropY, facing);
+  SpawnAtRandomX(Pool(0), 300, 600, kDropY);
 }
 
 void Room::SpawnPassageBands() { SpawnPassagePairs(kPassageBandPool); }
@@ -78,8 +80,7 @@ void Room::SpawnOnceAtRight() {
 void Room::SpawnInBands(const int* bandPools, int bandCount, int xRange, int y) {
   if (spawnCount < 0 || spawnCount >= 2 * bandCount) return;
   Enemy* pool = Pool(bandPools[spawnCount / 2]);
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, KitRandom(xRange), y, facing);
+  SpawnAtRandomX(pool, 0, xRange, y);
 }
 
 void Room::SpawnOpponentOnce() {
@@ -101,8 +102,7 @@ void Room::SpawnNineAndOneEndingAt(int lastY) {
   if (spawnCount != 0) return;
   for (int y : {150, 450, 700}) {
     for (int k = 0; k < 3; ++k) {
-      const int facing = KitRandom(1);
-      SpawnEnemy(Pool(0), 250 + KitRandom(500), y, facing);
+      SpawnAtRandomX(Pool(0), 250, 500, y);
     }
   }
   const int facing = KitRandom(1);
@@ -189,8 +189,7 @@ void Room::DrawShownMembers(int count) {
 
 void Room::SpawnCentredWhileBelow(int limit, Enemy* pool, int y) {
   if (spawnCount >= limit) return;
-  const int facing = KitRandom(1);
-  SpawnEnemy(pool, 150 + KitRandom(700), y, facing);
+  SpawnAtRandomX(pool, 150, 700, y);
 }
 
 void Room::SpawnFourRangers() {

@@ -12,9 +12,7 @@ constexpr int kFloorY = 800;
 }  // namespace
 
 int HeavenCaveRoom::SpawnAcrossMiddle(Enemy* pool, int y) {
-  const int facing = RandomFacing();
-  const int x = 500 + KitRandom(1000);
-  return SpawnEnemy(pool, x, y, facing);
+  return SpawnAtRandomX(pool, 500, 1000, y);
 }
 
 // ---- Room 137

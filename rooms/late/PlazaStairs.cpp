@@ -103,7 +103,5 @@ void GorozoStairsRoom::Setup() {
 
 void GorozoStairsRoom::Spawn() {
   if (spawnCount >= kSpawnLimit) return;
-  const int facing = RandomFacing();
-  const int x = 250 + KitRandom(1500);
-  SpawnEnemy(&walkers[0], x, 100, facing);
+  SpawnAtRandomX(&walkers[0], 250, 1500, 100);
 }

@@ -127,9 +127,7 @@ void ZembaForest2Room::DrawOverlay() { talkInUse->Draw(); }
 
 void ZembaForest2Room::Spawn() {
   if (spawnCount >= 6) return;
-  const int facing = RandomFacing();
-  const int x = KitRandom(900);
-  SpawnEnemy(&walkers[0], x, kDropY, facing);
+  SpawnAtRandomX(&walkers[0], 0, 900, kDropY);
 }
 
 // ---- Room 13
@@ -171,9 +169,7 @@ void ZembaForest3Room::Spawn() {
   const int n = spawnCount;
   if (n >= 21) return;
   Enemy* pool = n < 15 ? static_cast<Enemy*>(&walkers[0]) : &fastWalkers[0];
-  const int facing = RandomFacing();
-  const int x = KitRandom(900);
-  SpawnEnemy(pool, x, kDropY, facing);
+  SpawnAtRandomX(pool, 0, 900, kDropY);
 }
 
 // ---- Room 14
@@ -198,9 +194,7 @@ void AtomicNochiHillRoom::Event(Player& player) {
   if (quest != kQuestHunt) return;
   // Spawned anew, at full health, on every visit until it is beaten.
   if (spawnCount == 0) {
-    const int facing = RandomFacing();
-    const int x = KitRandom(900);
-    SpawnEnemy(&slime[0], x, kDropY, facing);
+    SpawnAtRandomX(&slime[0], 0, 900, kDropY);
   }
   if (killCount == 1) quest = kQuestReveal;
 }

@@ -4,6 +4,7 @@
 // until a solid tile (or the room's bottom) stops him, and only then stands.
 #pragma once
 
+#include "core/AttackStepRules.h"
 #include "core/TileMap.h"
 
 namespace foot {
@@ -11,7 +12,7 @@ namespace foot {
 constexpr int kHero = 50;        // the hero's box
 constexpr int kDoorReach = 19;   // how far beside a door's x it is still taken
 
-inline bool Solid(int kind) { return kind != TILE_EMPTY && kind != TILE_WATER; }
+inline bool Solid(int kind) { return IsSolidTile(kind); }
 
 // The hero's box at (x, y) overlaps no solid tile and lies inside the room
 // (above the grid, every tile reads as empty).

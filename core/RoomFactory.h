@@ -1,4 +1,5 @@
-// The table of room ids and the classes they build.
+// The room factory: room ids and the classes they build. The id table lives
+// with the room classes it lists; the room switch only calls it.
 #pragma once
 
 class Room;
@@ -15,24 +16,24 @@ Room* BuildRoom() {
 struct RoomTableEntry {
   int id;
   const char* className;
-  RoomBuilder build;   // nullptr: a stand-in room until the class is written
+  RoomBuilder build;
 };
 
 constexpr int FIRST_ROOM_ID = 11;
 constexpr int LAST_ROOM_ID = 220;
 constexpr int ROOM_ID_COUNT = 205;   // 11..15 and 21..220
 
+// 1 for the ids of the world, 11..15 and 21..220.
+constexpr int IsRoomIdInTable(int roomId) {
+  return (roomId >= FIRST_ROOM_ID && roomId <= 15) || (roomId >= 21 && roomId <= LAST_ROOM_ID)
+             ? 1
+             : 0;
+}
+
 // The table entry of a room id, or nullptr when the id names no room.
 const RoomTableEntry* FindRoomEntry(int roomId);
-// 1 for 11..15 and 21..220.
-int IsRoomIdInTable(int roomId);
-// Builds the room of a known id (a stand-in where the table has no builder).
-// An unknown id builds room 11.
+// Builds the room of an id; an id that names no room builds room 11.
 Room* BuildRoomForId(int roomId);
-
-// The door the player is taking (its position in the room being left);
-// a stand-in room leads back there.
-void NoteExitTaken(int x, int y);
 
 // Tests swap in rooms of their own; returns the builder it replaced.
 RoomBuilder OverrideRoomBuilder(int roomId, RoomBuilder build);

@@ -94,7 +94,6 @@ void RoomManager::Update(Player& player) {
     if (exit.kind != EXIT_WARP_NO_FADE) FadeOutScreen();
 
     const int oldBgm = CurrentRoom->bgm;
-    NoteExitTaken(exit.x, exit.y);
     ChangeRoom(player.roomId);
     if (CurrentRoom->bgm != oldBgm) SoundBank::PlayBgm(CurrentRoom->bgm);
     PlaceCamera(player);

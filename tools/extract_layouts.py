@@ -22,7 +22,7 @@ Every grid is written out in one notation, one digit per cell, as raw string
 literals; a grid used by several ids is written once and each id's entry
 points at it. rooms/RoomLayout.cpp turns the grids into tile tables.
 
-    extract_layouts.py [--classes core/RoomFactory.cpp] DOC.md [FIRST:LAST ...] [DOC.md ...]
+    extract_layouts.py [--classes rooms/RoomTable.cpp] DOC.md [FIRST:LAST ...] [DOC.md ...]
         > rooms/layouts/RoomLayouts.cpp
 
 FIRST:LAST are 1-based line ranges of the document before them (the whole

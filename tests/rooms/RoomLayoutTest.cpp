@@ -1,5 +1,5 @@
 // The room grids: every grid's size, the cells events read or write, the
-// column-major tables the loaders read, and the stand-in rooms' use of them.
+// column-major tables the loaders read, and each room class's use of them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -279,8 +279,8 @@ TEST(RoomLayout, InlineGridsLoadThroughTheLoaderOfTheirHeight) {
   EXPECT_EQ(map.cells[0][43], 0);
 }
 
-// Every room class that has landed loads its own grid, whole, as the last
-// step of its setup: a wrong id or a grid cut short shows here.
+// Every room class loads its own grid, whole, as the last step of its setup:
+// a wrong id or a grid cut short shows here.
 TEST(RoomLayout, RoomClassesLoadTheirOwnGrid) {
   RoomHarness h;
   ASSERT_TRUE(h.ok());
@@ -288,7 +288,6 @@ TEST(RoomLayout, RoomClassesLoadTheirOwnGrid) {
   const RoomLayout* table = RoomLayoutTable(&count);
   for (int i = 0; i < count; ++i) {
     const RoomLayout& l = table[i];
-    if (FindRoomEntry(l.roomId)->build == nullptr) continue;   // stand-in, below
     SCOPED_TRACE(l.roomId);
     Room& room = h.Build(l.roomId);
     EXPECT_EQ(room.tiles.width, l.columns * TILE_SIZE);
@@ -297,28 +296,5 @@ TEST(RoomLayout, RoomClassesLoadTheirOwnGrid) {
     for (int r = 0; r < l.rows; ++r)
       for (int c = 0; c < l.columns; ++c)
         ASSERT_EQ(h.Tile(c, r), rows[r][c] - '0') << "column " << c << " row " << r;
-  }
-}
-
-// Ids without a class build the stand-in room: its size and its door back
-// stay, but the ground is the room's own grid where it has one.
-TEST(RoomLayout, StandInRoomsStandOnTheirGrid) {
-  RoomHarness h;
-  ASSERT_TRUE(h.ok());
-  for (int id : {80, 84, 88, 76, 136, 142, 153}) {
-    SCOPED_TRACE(id);
-    if (FindRoomEntry(id)->build != nullptr) continue;   // the real class is in
-    Room& room = h.Build(id);
-    const RoomLayout* l = FindRoomLayout(id);
-    const std::vector<std::string> rows = Rows(l->text);
-    EXPECT_EQ(room.tiles.width, 3000);
-    EXPECT_EQ(room.tiles.height, 3000);
-    for (int r = 0; r < l->rows; ++r)
-      for (int c = 0; c < l->columns; ++c) ASSERT_EQ(h.Tile(c, r), rows[r][c] - '0');
-    // The floor to the door back is still there.
-    EXPECT_EQ(h.Tile(59, 59), 1);
-    EXPECT_EQ(h.Tile(30, 59), 1);
-    EXPECT_EQ(room.exitCount, 1);
-    EXPECT_EQ(room.exits[0].active, 1);
   }
 }

@@ -81,8 +81,8 @@ TEST_F(HideoutStory, ThePassageOpensTheHiddenVillageDoorOnlyForAnEyeHolderInTheS
     h.Step(1);
     EXPECT_EQ(h.room().exitCount, c.exits);
   }
-  // The door on top of the pillar can be stood on; it leads to the stand-in
-  // of the hidden village.
+  // The door on top of the pillar can be stood on; it leads to the hidden
+  // village.
   EXPECT_TRUE(HasFloor(h, 900, 200));
   const RoomExit& door = h.Exit(2);
   EXPECT_EQ(door.active, 1);

@@ -58,16 +58,12 @@ bool Listed(const Known* list, std::size_t n, int room, int exit) {
 struct Door {
   int room, exit, x, y, destRoom, destX, destY;
   bool usable = true;        // the hero can stand at it and take it
-  bool arrivesOpen = true;   // its arrival spot is open (or lies in a stand-in)
+  bool arrivesOpen = true;   // its arrival spot is open
 };
 
 std::string Name(int room, int exit) {
   return "room " + std::to_string(room) + " exit " + std::to_string(exit);
 }
-
-// A room whose class has not landed yet is a stand-in: nothing of its own
-// to check.
-bool Built(const RoomTableEntry* entry) { return entry != nullptr && entry->build != nullptr; }
 
 }  // namespace
 
@@ -77,7 +73,7 @@ TEST(DoorsOnFoot, EveryDoorCanBeReachedAndEveryArrivalIsOpen) {
   std::vector<Door> doors;
   std::vector<std::string> failures;
   for (int id = FIRST_ROOM_ID; id <= LAST_ROOM_ID; ++id) {
-    if (!Built(FindRoomEntry(id))) continue;
+    if (!IsRoomIdInTable(id)) continue;
     h.player().Reset();
     Room& room = h.Build(id);
     for (int k = 0; k < room.exitCount && k < ROOM_EXIT_MAX; ++k) {
@@ -91,11 +87,10 @@ TEST(DoorsOnFoot, EveryDoorCanBeReachedAndEveryArrivalIsOpen) {
     }
   }
   for (Door& d : doors) {
-    const RoomTableEntry* entry = FindRoomEntry(d.destRoom);
-    if (entry == nullptr) {
+    if (!IsRoomIdInTable(d.destRoom)) {
       failures.push_back(Name(d.room, d.exit) + " leads to unknown room " +
                          std::to_string(d.destRoom));
-    } else if (Built(entry)) {
+    } else {
       h.player().Reset();
       d.arrivesOpen = foot::Open(h.Build(d.destRoom).tiles, d.destX, d.destY);
     }

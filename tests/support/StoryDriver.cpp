@@ -288,7 +288,7 @@ const std::vector<StoryDriver::Edge>& StoryDriver::BuiltEdges(int roomId) {
   if (found != builtEdges_.end()) return found->second;
   std::vector<Edge>& edges = builtEdges_[roomId];
   const RoomTableEntry* entry = FindRoomEntry(roomId);
-  if (entry == nullptr || entry->build == nullptr) return edges;   // a stand-in leads nowhere
+  if (entry == nullptr) return edges;
   std::unique_ptr<Room> room(entry->build());
   for (int i = 0; i < room->LiveExitCount(); ++i) {
     const RoomExit& e = room->exits[i];

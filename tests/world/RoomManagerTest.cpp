@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <string>
 
 #include "core/PadInput.h"
@@ -301,9 +300,9 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
     ASSERT_NE(CurrentRoom, nullptr) << id;
     const int expectId = IsRoomIdInTable(id) ? id : 11;
     EXPECT_EQ(player.roomId, expectId);
-    // A stand-in names its missing class; a written room has its own title.
-    if (std::strstr(CurrentRoom->name, "(未実装)") != nullptr) {
-      EXPECT_NE(std::strstr(CurrentRoom->name, RoomClassName(expectId)), nullptr) << id;
+    EXPECT_STRNE(CurrentRoom->name, "") << id;
+    if (expectId == 11) {
+      EXPECT_STREQ(CurrentRoom->name, "Zembaの森１") << id;
     }
     EXPECT_GT(CurrentRoom->tiles.width, 0) << id;
     EXPECT_GT(CurrentRoom->tiles.height, 0) << id;
@@ -316,29 +315,6 @@ TEST(RoomFactory, ASwitchToEveryIdAndBadIdsBuildsStepsAndDraws) {
   KitTestOnProcessMessages(nullptr);
 }
 
-TEST(RoomFactory, AStandInSaysSoAndLeadsBack) {
-  HeadlessKit kit;
-  ChangeRoom(22);
-  NoteExitTaken(700, 400);
-  ChangeRoom(23);
-  // Only stand-ins carry the marker; a written room class replaces it.
-  const std::string name = CurrentRoom->name;
-  if (name.find("(未実装)") != std::string::npos) {
-    EXPECT_EQ(name.find("FireValley3Room"), 0u);
-    EXPECT_EQ(CurrentRoom->exitCount, 1);
-    EXPECT_EQ(CurrentRoom->exits[0].active, 1);
-    EXPECT_EQ(CurrentRoom->exits[0].destRoom, 22);
-    EXPECT_EQ(CurrentRoom->exits[0].destX, 700);
-    EXPECT_EQ(CurrentRoom->exits[0].destY, 400);
-    // The door stands on the floor.
-    const RoomExit& door = CurrentRoom->exits[0];
-    EXPECT_EQ(CurrentRoom->tiles.TileAt(door.x, door.y + 50), 1);
-    EXPECT_EQ(CurrentRoom->tiles.TileAt(door.x, door.y), 0);
-  }
-  delete CurrentRoom;
-  CurrentRoom = nullptr;
-}
-
 TEST_F(RoomSwitch, ABadTargetIdLandsInRoomElevenAndFixesTheRoomId) {
   RoomManager manager(player);
   CurrentRoom->SetExitCount(1);
@@ -347,12 +323,7 @@ TEST_F(RoomSwitch, ABadTargetIdLandsInRoomElevenAndFixesTheRoomId) {
   manager.Update(player);
   EXPECT_EQ(manager.RoomChanged(), 1);
   EXPECT_EQ(player.roomId, 11);
-  // The stand-in names its class; the written room has its own title.
-  if (std::strstr(CurrentRoom->name, "(未実装)") != nullptr) {
-    EXPECT_NE(std::strstr(CurrentRoom->name, "ZembaForest1Room"), nullptr);
-  } else {
-    EXPECT_STREQ(CurrentRoom->name, "Zembaの森１");
-  }
+  EXPECT_STREQ(CurrentRoom->name, "Zembaの森１");
 }
 
 TEST_F(RoomSwitch, ADamagedSavesRoomIdStartsInRoomEleven) {

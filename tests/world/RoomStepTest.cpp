@@ -182,10 +182,7 @@ TEST_F(RoomStep, AStunnedEnemysAttacksStandStill) {
   }
   EXPECT_EQ(e.ticks, 3);  // the enemy itself still takes its turns
 
-  // Unstunned, the records step (once attack steps do anything at all).
-  AttackObject probe = Fireball();
-  probe.Step();
-  if (SameRecord(probe, Fireball())) GTEST_SKIP() << "attack steps not built";
+  // Unstunned, the records step.
   e.stunAfterTick = 0;
   const AttackObject before = e.attacks[0];
   room.Update(player);

@@ -13,7 +13,16 @@ Room* BuildRoom() {
   return new R();
 }
 
+template <class R>
+struct RoomClass {};
+
+// A row of the id table. It is made from the room class itself, so every
+// row has a builder.
 struct RoomTableEntry {
+  template <class R>
+  constexpr RoomTableEntry(int roomId, const char* name, RoomClass<R>)
+      : id(roomId), className(name), build(BuildRoom<R>) {}
+
   int id;
   const char* className;
   RoomBuilder build;

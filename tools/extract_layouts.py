@@ -131,7 +131,7 @@ def grids(lines, aliases):
 def room_classes(path):
     with open(path, encoding="utf-8") as f:
         return {int(m.group(1)): m.group(2)
-                for m in re.finditer(r'\{(\d+), "(\w+)",', f.read())}
+                for m in re.finditer(r'ROOM_ROW\((\d+), (\w+)\)', f.read())}
 
 
 def parse_args(argv):
